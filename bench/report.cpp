@@ -1,0 +1,92 @@
+#include "report.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "quorvane/engine.h"
+#include "support/message_recorder.h"
+#include "support/sandbox.h"
+
+namespace quorvane {
+namespace {
+
+constexpr int Repetitions = 7;
+constexpr double SecondsPerRepetition = 0.1;
+
+class MedianReporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.aggregate_name == "median") Median = run.GetAdjustedRealTime();
+    }
+  }
+
+  double Median = 0;
+};
+
+std::map<std::string, void (*)()>& Groups() {
+  static std::map<std::string, void (*)()> groups;
+  return groups;
+}
+
+}  // namespace
+
+double Seconds(const std::function<void()>& work, const std::function<void()>& reset) {
+  const auto loop = [&](benchmark::State& state) {
+    while (state.KeepRunning()) {
+      work();
+      if (!reset) continue;
+      state.PauseTiming();
+      reset();
+      state.ResumeTiming();
+    }
+  };
+  benchmark::ClearRegisteredBenchmarks();
+  benchmark::RegisterBenchmark("work", loop)
+      ->Unit(benchmark::kSecond)
+      ->UseRealTime()
+      ->MinTime(SecondsPerRepetition)
+      ->Repetitions(Repetitions);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.Median;
+}
+
+double ViewCopySeconds() {
+  const std::vector<Pixel> from(ViewWidth * ViewHeight, OpaqueBlack);
+  std::vector<Pixel> to(from.size());
+  return Seconds([&] {
+    std::ranges::copy(from, to.begin());
+    benchmark::DoNotOptimize(to.data());
+  });
+}
+
+void Report(const std::string& what, double value, double atMost, const std::string& unit) {
+  std::printf("%-62s %8.3f %-7s at most %-5g %s\n", what.c_str(), value, unit.c_str(), atMost,
+              value <= atMost ? "ok" : "over");
+  std::fflush(stdout);
+}
+
+FigureGroup::FigureGroup(const char* name, void (*measure)()) { Groups()[name] = measure; }
+
+}  // namespace quorvane
+
+// usage: quorvane_bench [GROUP...]
+int main(int argc, char** argv) {
+  using namespace quorvane;
+  const std::vector<std::string> chosen(argv + 1, argv + argc);
+  for (const auto& [name, measure] : Groups()) {
+    if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
+    const Sandbox sandbox;
+    sandbox.Install();
+    MessageRecorder messages;
+    DLLOpen();
+    measure();
+    DLLClose();
+  }
+}

@@ -1,0 +1,7 @@
+#include "api/forward.h"
+
+namespace quorvane {
+
+MapClass* FindMap(MapHandle) { return nullptr; }
+
+}  // namespace quorvane

@@ -1,0 +1,151 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <string>
+
+#include "platform/text.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t NewFileMode = 0666;  // Narrowed by the user's umask.
+constexpr mode_t PrivateFileMode = 0600;
+constexpr int MaxLinkDepth = 40;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Opens a file, lets `use` work on the descriptor, and closes it. Answers the first error.
+template <typename Use>
+std::error_code WithDescriptor(const Path& path, int flags, mode_t mode, Use use) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, mode);
+  if (descriptor < 0) return LastError();
+  std::error_code error = use(descriptor) ? std::error_code() : LastError();
+  if (close(descriptor) != 0 && !error) error = LastError();
+  return error;
+}
+
+bool WriteAll(int descriptor, ByteSpan rest) {
+  while (!rest.empty()) {
+    const ssize_t written = write(descriptor, rest.data(), rest.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) rest = rest.subspan(written);
+  }
+  return true;
+}
+
+// Unlike canonical(), this also follows a link whose target does not exist yet.
+Path FollowLinks(Path path) {
+  std::error_code error;
+  for (int depth = 0; depth < MaxLinkDepth && fs::is_symlink(path, error); ++depth) {
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  return path;
+}
+
+Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
+}  // namespace
+
+Path FindIgnoringCase(const Path& folder, std::string_view name) {
+  Path exact = folder.native() + '/' + std::string(name);
+  std::error_code error;
+  if (fs::exists(exact, error)) return exact;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    if (EqualIgnoringCase(entry->path().filename().native(), name)) return entry->path();
+  }
+  return exact;
+}
+
+std::optional<Bytes> ReadFile(const Path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  Bytes contents(size);
+  if (!file.read(reinterpret_cast<char*>(contents.data()), std::ssize(contents))) {
+    return std::nullopt;
+  }
+  return contents;
+}
+
+std::error_code WriteScratchFile(const Path& path, ByteSpan contents) {
+  return WithDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, NewFileMode,
+                        [&](int descriptor) { return WriteAll(descriptor, contents); });
+}
+
+std::error_code ReplaceFile(const Path& path, ByteSpan contents) {
+  FileReplacement replacement(path);
+  if (replacement.Error()) return replacement.Error();
+  if (const auto error = WriteScratchFile(replacement.Draft(), contents)) return error;
+  return replacement.Commit();
+}
+
+FileReplacement::FileReplacement(const Path& target) : target_(FollowLinks(target)) {
+  error_ = CreateDraft();
+}
+
+FileReplacement::~FileReplacement() {
+  if (!draft_.empty()) unlink(draft_.c_str());
+}
+
+std::error_code FileReplacement::CreateDraft() {
+  struct stat old {};
+  const bool exists = stat(target_.c_str(), &old) == 0;
+  if (!exists && (errno != ENOENT || !target_.has_filename())) return LastError();
+  // A rename would replace anything: a device, or a file that its owner has write-protected.
+  if (exists && !S_ISREG(old.st_mode)) {
+    return std::make_error_code(S_ISDIR(old.st_mode) ? std::errc::is_a_directory
+                                                     : std::errc::not_supported);
+  }
+  if (exists && access(target_.c_str(), W_OK) != 0) return LastError();
+
+  // The name owes nothing to the target's, which may already be as long as a name can be.
+  const std::string stem = ".quorvane-" + std::to_string(getpid()) + '-';
+  for (int attempt = 0;; ++attempt) {
+    const Path draft = FolderOf(target_) / (stem + std::to_string(attempt) + ".tmp");
+    const auto error =
+        WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, exists ? PrivateFileMode : NewFileMode,
+                       [](int) { return true; });
+    if (!error) draft_ = draft;
+    if (error != std::errc::file_exists) return error;
+  }
+}
+
+std::error_code FileReplacement::Commit() {
+  if (error_) return error_;
+  const auto error = WithDescriptor(draft_, O_WRONLY, 0, [this](int descriptor) {
+    if (struct stat old{}; stat(target_.c_str(), &old) == 0) {
+      // Some file systems know no owners or permissions; that is no reason to lose a save.
+      [[maybe_unused]] const int ignored = fchown(descriptor, old.st_uid, old.st_gid);
+      fchmod(descriptor, old.st_mode & ALLPERMS);
+    }
+    return fsync(descriptor) == 0;
+  });
+  if (error) return error;
+  if (rename(draft_.c_str(), target_.c_str()) != 0) return LastError();
+  draft_.clear();
+
+  // The new file is in place whether or not its folder can be flushed.
+  WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0,
+                 [](int descriptor) { return fsync(descriptor) == 0; });
+  return {};
+}
+
+FolderLock::FolderLock(const Path& folder)
+    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      heldElsewhere_(descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 &&
+                     errno == EWOULDBLOCK) {}
+
+FolderLock::~FolderLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,81 @@
+// Finding, reading and safely replacing files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace quorvane {
+
+using Path = std::filesystem::path;
+using Bytes = std::vector<std::uint8_t>;
+using ByteSpan = std::span<const std::uint8_t>;
+
+inline ByteSpan AsBytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+inline std::string_view AsText(ByteSpan bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The entry of `folder` called `name` in any case of letters, preferring the exact spelling. When
+// there is none, the path that it would have.
+Path FindIgnoringCase(const Path& folder, std::string_view name);
+
+// The contents of a regular file, or nothing when it cannot be read.
+std::optional<Bytes> ReadFile(const Path& path);
+
+// Overwrites a file in place. Only for scratch files: a failure leaves part of the new contents.
+[[nodiscard]] std::error_code WriteScratchFile(const Path& path, ByteSpan contents);
+
+// Creates or replaces a file in one step. A failure leaves the old file as it was.
+[[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents);
+
+// A new file that is built beside its target and then takes its place in one step, so that the
+// target is always the whole old file or the whole new one. A link is followed, and permissions are
+// kept. Without a successful Commit nothing is left behind.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const Path& target);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Why the draft could not be created, if so.
+  std::error_code Error() const { return error_; }
+  // The file to write. It exists, and is empty at first.
+  const Path& Draft() const { return draft_; }
+  // Flushes the draft to the disk and renames it over the target.
+  [[nodiscard]] std::error_code Commit();
+
+ private:
+  std::error_code CreateDraft();
+
+  Path target_;
+  Path draft_;
+  std::error_code error_;
+};
+
+// Keeps other processes from claiming a folder. The system lifts the claim when the process ends,
+// even by a crash.
+class FolderLock {
+ public:
+  explicit FolderLock(const Path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // False for a folder that is missing or cannot be locked at all.
+  bool HeldElsewhere() const { return heldElsewhere_; }
+
+ private:
+  int descriptor_;
+  bool heldElsewhere_;
+};
+
+}  // namespace quorvane

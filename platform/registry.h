@@ -1,0 +1,34 @@
+// The settings that engine and editor share, kept in the file registry.ini of ConfigFolder().
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace quorvane {
+
+inline constexpr char EditorKey[] = R"(HKEY_LOCAL_MACHINE\Software\Quorvane)";
+inline constexpr char GameKey[] = R"(HKEY_LOCAL_MACHINE\Software\Blizzard Entertainment\Starcraft)";
+
+// The values of one key as they stood when it was opened. A missing or garbled file has none.
+class RegistryKey {
+ public:
+  explicit RegistryKey(std::string key);
+
+  std::optional<std::string> Text(const std::string& name) const;
+  // Nothing, too, for a value that is not a decimal 32-bit number.
+  std::optional<std::int32_t> Number(const std::string& name) const;
+
+  void Set(const std::string& name, const std::string& text);
+  void Set(const std::string& name, std::int32_t number);
+  // Writes the values that were set, all or none, and leaves the rest of the file alone.
+  bool Save();
+
+ private:
+  std::string key_;
+  std::map<std::string, std::string> values_;  // By lower-case name.
+  std::map<std::string, std::string> unsaved_;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/installation.h"
+#include "platform/registry.h"
+#include "platform/system.h"
+#include "support/message_recorder.h"
+#include "support/sandbox.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Platform : public testing::Test {
+ protected:
+  Sandbox sandbox;
+};
+
+TEST_F(Platform, ReplacingFollowsALinkAndKeepsPermissions) {
+  Put("real", "old");
+  fs::permissions("real", fs::perms(0640));
+  fs::create_symlink("real", "link");
+
+  EXPECT_FALSE(ReplaceFile("link", AsBytes("new")));
+
+  EXPECT_TRUE(fs::is_symlink("link"));
+  EXPECT_EQ(Contents("real"), "new");
+  EXPECT_EQ(fs::status("real").permissions(), fs::perms(0640));
+  EXPECT_THAT(Listing("."), ElementsAre("link", "real"));
+}
+
+TEST_F(Platform, AFailedReplacementLeavesTheOldFileAndNoLitter) {
+  Put("map", "old");
+  fs::create_directory("folder");
+  fs::create_symlink("loop", "loop");
+  {
+    const FileSizeLimit limit(4);
+    EXPECT_TRUE(ReplaceFile("map", AsBytes("too long")));
+  }
+  for (const char* target : {"folder", "loop", "missing/map", ""}) {
+    EXPECT_TRUE(ReplaceFile(target, AsBytes("new"))) << target;
+  }
+  EXPECT_EQ(Contents("map"), "old");
+  EXPECT_THAT(Listing("."), ElementsAre("folder", "loop", "map"));
+}
+
+TEST_F(Platform, NamesMatchInAnyCase) {
+  Put("STARDAT.MPQ", "");
+  EXPECT_EQ(FindIgnoringCase(sandbox.Work(), "StarDat.mpq"), sandbox / "STARDAT.MPQ");
+  EXPECT_EQ(FindIgnoringCase(sandbox.Work(), "BrooDat.mpq"), sandbox / "BrooDat.mpq");
+}
+
+TEST_F(Platform, AFolderHasOneHolderAtATime) {
+  {
+    const FolderLock first(sandbox.Work());
+    EXPECT_FALSE(first.HeldElsewhere());
+    EXPECT_TRUE(FolderLock(sandbox.Work()).HeldElsewhere());
+  }
+  EXPECT_FALSE(FolderLock(sandbox.Work()).HeldElsewhere());
+}
+
+TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
+  for (const char* text : {"/maps/a=b;c#d", " padded ", "two\n[lines]\nPathData=x", "한글", ""}) {
+    RegistryKey key(EditorKey);
+    key.Set("PathOpen", text);
+    key.Set("MAX_UNIT", 3000);
+    ASSERT_TRUE(key.Save());
+    EXPECT_EQ(RegistryKey(EditorKey).Text("pathopen"), text);
+    EXPECT_EQ(ReadDataPath(), "");
+  }
+  EXPECT_EQ(ReadLimit(UnitLimit), 3000);
+  EXPECT_THAT(Contents(ConfigFolder() / "registry.ini"), HasSubstr("\nMAX_UNIT=3000\n"));
+}
+
+TEST_F(Platform, AMissingOrGarbledRegistryReadsAsEmpty) {
+  EXPECT_EQ(ReadLimit(UnitLimit), 1650);
+  fs::create_directories(ConfigFolder());
+  for (const std::string& garbage :
+       {std::string("\xff\xfe\0[[=\n=\x01", 9), "[" + std::string(EditorKey) + "]\nMAX_UNIT=9x"}) {
+    Put(ConfigFolder() / "registry.ini", garbage);
+    EXPECT_EQ(ReadLimit(UnitLimit), 1650);
+    EXPECT_EQ(ReadInstallPath(), "");
+    EXPECT_TRUE(WriteInstallPath("/game"));
+    EXPECT_EQ(ReadInstallPath(), "/game");
+  }
+}
+
+TEST_F(Platform, TheExpansionFlagFollowsTheGameFolder) {
+  WriteInstallPath(sandbox.Work());
+  EXPECT_FALSE(ReadBroodWarFlag());
+  Put("broodat.mpq", "");
+  WriteInstallPath(sandbox.Work());
+  EXPECT_TRUE(ReadBroodWarFlag());
+}
+
+TEST_F(Platform, PresentersNestAndTheLastResortSaysNo) {
+  const Message question{"Sure?", "Test", MessageIcon::None, MessageButtons::YesNoCancel};
+  {
+    MessageRecorder outer;
+    outer.WillAnswer({Answer::Cancel});
+    const MessagePresenter inner([&inner](const Message& shown) { return inner.PassOn(shown); });
+    EXPECT_EQ(ShowMessage(question), Answer::Cancel);
+  }
+  EXPECT_EQ(ShowMessage(question), Answer::No);
+}
+
+}  // namespace
+}  // namespace quorvane

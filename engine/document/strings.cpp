@@ -1,0 +1,39 @@
+#include <algorithm>
+
+#include "document/map_class.h"
+
+namespace quorvane {
+
+bool MapClass::StringLength(StringId id, std::int32_t* outLength) const {
+  if (!scenario_.Strings.Holds(id)) return false;
+  *outLength = static_cast<std::int32_t>(scenario_.Strings.Text(id).size());
+  return true;
+}
+
+bool MapClass::StringGetString(StringId id, char* outText) const {
+  if (!scenario_.Strings.Holds(id)) return false;
+  *std::ranges::copy(scenario_.Strings.Text(id), outText).out = '\0';
+  return true;
+}
+
+bool MapClass::StringSetString(StringId id, const char* text) {
+  return scenario_.Strings.Set(id, text);
+}
+
+bool MapClass::StringDelete(StringId id) { return scenario_.Strings.Set(id, ""); }
+
+bool MapClass::StringUsage(StringId id, std::span<std::int32_t> outKinds,
+                           std::span<std::int32_t> outRefs, std::int32_t* outCount) {
+  if (!actionUses_) actionUses_ = GatherActionUses(scenario_);
+  const std::vector<StringUse> uses = ListUses(scenario_, *actionUses_, id);
+  for (std::size_t i = 0; i < std::min(uses.size(), outKinds.size()); ++i) {
+    outKinds[i] = uses[i].Kind;
+    if (const auto reference = uses[i].Reference) outRefs[i] = *reference;
+  }
+  *outCount = static_cast<std::int32_t>(uses.size());
+  return uses.size() <= outKinds.size();
+}
+
+void MapClass::StringRelease(StringId id) { EmptyUnusedStrings(scenario_, {&id, 1}); }
+
+}  // namespace quorvane

@@ -1,0 +1,24 @@
+// The values that a scenario's settings and restrictions start with, most of them from the game's
+// data tables. A table that cannot be read is reported, and its arrays stay as they were.
+#pragma once
+
+#include "scenario/scenario.h"
+
+namespace quorvane {
+
+// Whose blocks to fill. Those that come from the tables of Brood War need it to be installed.
+enum class DefaultsKind { BroodWar, Both };
+
+void DefaultPTEC(Scenario& scenario, DefaultsKind kind);
+void DefaultPUNI(Scenario& scenario);
+void DefaultUPGR(Scenario& scenario, DefaultsKind kind);
+void DefaultTECS(Scenario& scenario, DefaultsKind kind);
+void DefaultUNIS(Scenario& scenario, DefaultsKind kind);
+void DefaultWeapons(Scenario& scenario, DefaultsKind kind);
+void DefaultUPGS(Scenario& scenario, DefaultsKind kind);
+void DefaultVCOD(Scenario& scenario);
+
+// Gives each player the colour of its own number.
+void DefaultColors(Scenario& scenario);
+
+}  // namespace quorvane

@@ -1,0 +1,39 @@
+// Finding the places in a scenario that refer to a string.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "scenario/scenario.h"
+
+namespace quorvane {
+
+inline constexpr std::uint8_t CommentAction = 47;
+
+struct StringUse {
+  StringUsageKind Kind;
+  std::optional<std::int32_t> Reference;  // The title and the description have none.
+};
+
+// The uses by the actions of briefings and of triggers. They are gathered for all strings at once,
+// because the megabytes of a long trigger list are too much to walk for each string.
+struct ActionUses {
+  using ByString = std::unordered_map<std::uint32_t, std::vector<StringUse>>;
+
+  ByString Briefings;
+  ByString Triggers;
+};
+
+ActionUses GatherActionUses(const Scenario& scenario);
+
+// The uses that have a StringUsageKind, in the order in which they are reported.
+std::vector<StringUse> ListUses(const Scenario& scenario, const ActionUses& actions, StringId id);
+
+// Empties those of the strings that nothing refers to. References without a StringUsageKind count
+// too: the list of sounds, the StarCraft unit names and actions of every type.
+void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids);
+
+}  // namespace quorvane

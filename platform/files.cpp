@@ -52,6 +52,8 @@ Path FollowLinks(Path path) {
 
 Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
+std::string DraftStem() { return ".quorvane-" + std::to_string(getpid()) + '-'; }
+
 }  // namespace
 
 Path FindIgnoringCase(const Path& folder, std::string_view name) {
@@ -81,11 +83,11 @@ std::error_code WriteScratchFile(const Path& path, ByteSpan contents) {
                         [&](int descriptor) { return WriteAll(descriptor, contents); });
 }
 
-std::error_code ReplaceFile(const Path& path, ByteSpan contents) {
+std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush) {
   FileReplacement replacement(path);
   if (replacement.Error()) return replacement.Error();
   if (const auto error = WriteScratchFile(replacement.Draft(), contents)) return error;
-  return replacement.Commit();
+  return replacement.Commit(flush);
 }
 
 FileReplacement::FileReplacement(const Path& target) : target_(FollowLinks(target)) {
@@ -108,9 +110,8 @@ std::error_code FileReplacement::CreateDraft() {
   if (exists && access(target_.c_str(), W_OK) != 0) return LastError();
 
   // The name owes nothing to the target's, which may already be as long as a name can be.
-  const std::string stem = ".quorvane-" + std::to_string(getpid()) + '-';
   for (int attempt = 0;; ++attempt) {
-    const Path draft = FolderOf(target_) / (stem + std::to_string(attempt) + ".tmp");
+    const Path draft = FolderOf(target_) / (DraftStem() + std::to_string(attempt) + ".tmp");
     const auto error =
         WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, exists ? PrivateFileMode : NewFileMode,
                        [](int) { return true; });
@@ -119,25 +120,36 @@ std::error_code FileReplacement::CreateDraft() {
   }
 }
 
-std::error_code FileReplacement::Commit() {
+std::error_code FileReplacement::Commit(Flush flush) {
   if (error_) return error_;
-  const auto error = WithDescriptor(draft_, O_WRONLY, 0, [this](int descriptor) {
+  if (target_.filename().native().starts_with(DraftStem())) flush = Flush::No;
+  const auto flushed = [flush](int descriptor) {
+    return flush == Flush::No || fsync(descriptor) == 0;
+  };
+  const auto error = WithDescriptor(draft_, O_WRONLY, 0, [&](int descriptor) {
     if (struct stat old{}; stat(target_.c_str(), &old) == 0) {
       // Some file systems know no owners or permissions; that is no reason to lose a save.
       [[maybe_unused]] const int ignored = fchown(descriptor, old.st_uid, old.st_gid);
       fchmod(descriptor, old.st_mode & ALLPERMS);
     }
-    return fsync(descriptor) == 0;
+    return flushed(descriptor);
   });
   if (error) return error;
   if (rename(draft_.c_str(), target_.c_str()) != 0) return LastError();
   draft_.clear();
 
   // The new file is in place whether or not its folder can be flushed.
-  WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0,
-                 [](int descriptor) { return fsync(descriptor) == 0; });
+  WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);
   return {};
 }
+
+PlainName::PlainName(const Path& file) : descriptor_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+PlainName::~PlainName() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+Path PlainName::Get() const { return "/dev/fd/" + std::to_string(descriptor_); }
 
 FolderLock::FolderLock(const Path& folder)
     : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),

@@ -33,8 +33,12 @@ std::optional<Bytes> ReadFile(const Path& path);
 // Overwrites a file in place. Only for scratch files: a failure leaves part of the new contents.
 [[nodiscard]] std::error_code WriteScratchFile(const Path& path, ByteSpan contents);
 
+// Whether to wait until a new file is on the disk. A copy that can be made again need not.
+enum class Flush { Yes, No };
+
 // Creates or replaces a file in one step. A failure leaves the old file as it was.
-[[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents);
+[[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents,
+                                          Flush flush = Flush::Yes);
 
 // A new file that is built beside its target and then takes its place in one step, so that the
 // target is always the whole old file or the whole new one. A link is followed, and permissions are
@@ -50,8 +54,9 @@ class FileReplacement {
   std::error_code Error() const { return error_; }
   // The file to write. It exists, and is empty at first.
   const Path& Draft() const { return draft_; }
-  // Flushes the draft to the disk and renames it over the target.
-  [[nodiscard]] std::error_code Commit();
+  // Flushes the draft to the disk and renames it over the target. When the target is itself a
+  // draft, the flush is left to the commit of that one.
+  [[nodiscard]] std::error_code Commit(Flush flush = Flush::Yes);
 
  private:
   std::error_code CreateDraft();
@@ -59,6 +64,21 @@ class FileReplacement {
   Path target_;
   Path draft_;
   std::error_code error_;
+};
+
+// A second name for an existing file, free of any character that a library might take for syntax.
+// It leads to the file for as long as this object lives.
+class PlainName {
+ public:
+  explicit PlainName(const Path& file);
+  ~PlainName();
+  PlainName(const PlainName&) = delete;
+  PlainName& operator=(const PlainName&) = delete;
+
+  Path Get() const;
+
+ private:
+  int descriptor_;
 };
 
 // Keeps other processes from claiming a folder. The system lifts the claim when the process ends,

@@ -64,6 +64,11 @@ std::int32_t DLLClose() {
   return 1;
 }
 
+std::int32_t MapOpen(const char* path, MapHandle* outHandle) {
+  return Guard([](auto... arguments) { return AddMap(arguments...); }, outHandle,
+               &MapClass::MapOpen, path);
+}
+
 std::int32_t MapNew(MapHandle* outHandle, const char* name, const char* description,
                     std::int32_t width, std::int32_t height, TilesetId tileset, TerrainCode terrain,
                     std::int32_t clutter) {

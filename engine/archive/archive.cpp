@@ -2,20 +2,80 @@
 
 #include <StormLib.h>
 
+#include <algorithm>
+
+#include "archive/header.h"
+#include "platform/text.h"
+
 namespace quorvane {
+namespace {
+
+constexpr std::string_view LineEnds = "\r\n";
+constexpr std::size_t MaxNameLength = 1024;
+// A few bytes can unpack to gigabytes. No sound or scenario comes near this.
+constexpr std::size_t MaxMemberSize = 256 << 20;
+constexpr std::size_t ReadStep = 1 << 20;
+
+using Member = std::unique_ptr<void, decltype(&SFileCloseFile)>;
+
+Member OpenMember(HANDLE archive, const std::string& name) {
+  HANDLE file = nullptr;
+  if (!SFileOpenFileEx(archive, name.c_str(), SFILE_OPEN_FROM_MPQ, &file)) file = nullptr;
+  return {file, &SFileCloseFile};
+}
+
+DWORD Info(HANDLE handle, SFileInfoClass what) {
+  DWORD value = 0;
+  SFileGetFileInfo(handle, what, &value, sizeof(value), nullptr);
+  return value;
+}
+
+// StormLib finds syntax in a path: a prefix such as "http:", and a second path after a "*".
+template <typename Use>
+bool WithPlainPath(const Path& path, Use use) {
+  if (path.native().find('*') != std::string::npos) return use(PlainName(path).Get().c_str());
+  return use((Path(".") / path).c_str());
+}
+
+// StormLib takes "File00000012.wav" for member number 12, whatever its name.
+bool IsNumberName(std::string_view name) {
+  constexpr std::string_view prefix = "File";
+  constexpr std::size_t dot = 12;
+  return name.size() > dot && name[dot] == '.' &&
+         EqualIgnoringCase(name.substr(0, prefix.size()), prefix) &&
+         name.find_first_not_of("0123456789", prefix.size()) == dot;
+}
+
+bool IsReserved(std::string_view name) {
+  return EqualIgnoringCase(name, LISTFILE_NAME) || EqualIgnoringCase(name, ATTRIBUTES_NAME) ||
+         EqualIgnoringCase(name, SIGNATURE_NAME) || IsNumberName(name);
+}
+
+}  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
 
-std::optional<Archive> Archive::OpenToRead(const Path& path) {
+std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
   HANDLE handle = nullptr;
-  if (!SFileOpenArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY, &handle)) return std::nullopt;
+  const auto open = [&](const char* plainPath) {
+    // Protectors claim a later format, which the game does not look at.
+    return SFileOpenArchive(plainPath, 0, flags | MPQ_OPEN_FORCE_MPQ_V1, &handle);
+  };
+  if (!HasSafeHeader(path) || !WithPlainPath(path, open)) return std::nullopt;
   return Archive(handle);
 }
 
+std::optional<Archive> Archive::OpenToRead(const Path& path) {
+  return Open(path, MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES);
+}
+
 std::optional<Archive> Archive::OpenToChange(const Path& path) {
-  HANDLE handle = nullptr;
-  if (!SFileOpenArchive(path.c_str(), 0, 0, &handle)) return std::nullopt;
-  return Archive(handle);
+  auto archive = Open(path, 0);
+  if (!archive) return std::nullopt;
+  // StormLib misreads some names in the list, such as those that begin with a blank, and would
+  // leave them out of the next one. Opening a member teaches it the name.
+  for (const std::string& name : archive->ListedMembers()) OpenMember(archive->handle_.get(), name);
+  return archive;
 }
 
 std::optional<Archive> Archive::Create(const Path& path, int hashEntries) {
@@ -27,7 +87,10 @@ std::optional<Archive> Archive::Create(const Path& path, int hashEntries) {
   // The member list takes an entry on top of this count; one more would double the table.
   settings.dwMaxFileCount = hashEntries - 1;
   HANDLE handle = nullptr;
-  if (!SFileCreateArchive2(path.c_str(), &settings, &handle)) return std::nullopt;
+  const auto create = [&](const char* plainPath) {
+    return SFileCreateArchive2(plainPath, &settings, &handle);
+  };
+  if (!WithPlainPath(path, create)) return std::nullopt;
   return Archive(handle);
 }
 
@@ -36,22 +99,51 @@ bool Archive::Has(const std::string& member) const {
 }
 
 std::optional<Bytes> Archive::Read(const std::string& member) const {
-  HANDLE file = nullptr;
-  if (!SFileOpenFileEx(handle_.get(), member.c_str(), SFILE_OPEN_FROM_MPQ, &file)) {
-    return std::nullopt;
-  }
-  const std::unique_ptr<void, decltype(&SFileCloseFile)> closer(file, &SFileCloseFile);
-  Bytes contents(SFileGetFileSize(file, nullptr));
-  DWORD read = 0;
-  if (!contents.empty() && !SFileReadFile(file, contents.data(), contents.size(), &read, nullptr)) {
-    return std::nullopt;
+  const Member file = OpenMember(handle_.get(), member);
+  if (!file) return std::nullopt;
+  const std::size_t size = Info(file.get(), SFileInfoFileSize);
+  if (size > MaxMemberSize) return std::nullopt;
+
+  // Memory follows what has really been read, not the size that the archive states.
+  Bytes contents;
+  while (contents.size() < size) {
+    const std::size_t done = contents.size();
+    const DWORD step = std::min(ReadStep, size - done);
+    contents.resize(done + step);
+    DWORD read = 0;
+    if (!SFileReadFile(file.get(), &contents[done], step, &read, nullptr)) return std::nullopt;
   }
   return contents;
+}
+
+bool Archive::CanList(std::string_view name) const {
+  return !name.empty() && name.size() <= MaxNameLength &&
+         name.find_first_of(LineEnds) == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos && !IsReserved(name) && Has(std::string(name));
+}
+
+std::vector<std::string> Archive::ListedMembers() const {
+  const Bytes list = Read(LISTFILE_NAME).value_or(Bytes());
+  std::vector<std::string> names;
+  for (std::string_view rest = AsText(list); !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find_first_of(LineEnds));
+    if (CanList(line)) names.emplace_back(line);
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  }
+  return names;
+}
+
+bool Archive::MakeRoom() {
+  const DWORD capacity = SFileGetMaxFileCount(handle_.get());
+  // One entry for the new member, and one that the member list may need.
+  if (Info(handle_.get(), SFileMpqNumberOfFiles) + 2 <= capacity) return true;
+  return SFileSetMaxFileCount(handle_.get(), 2 * capacity - 1);
 }
 
 bool Archive::Write(const std::string& member, ByteSpan contents) {
   constexpr DWORD flags =
       MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY | MPQ_FILE_REPLACEEXISTING;
+  if (contents.size() > MaxMemberSize || (!Has(member) && !MakeRoom())) return false;
   HANDLE file = nullptr;
   if (!SFileCreateFile(handle_.get(), member.c_str(), 0, contents.size(), 0, flags, &file)) {
     return false;

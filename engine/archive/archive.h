@@ -1,9 +1,12 @@
 // MPQ archives. Member names ignore the case of letters, and "\" is their only separator.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -18,9 +21,16 @@ class Archive {
   static std::optional<Archive> Create(const Path& path, int hashEntries = 1024);
 
   bool Has(const std::string& member) const;
+  // Nothing, too, for a member that is damaged.
   std::optional<Bytes> Read(const std::string& member) const;
 
-  // Adds or replaces a member, imploded and encrypted as the game expects of a map.
+  // Whether this is the name of a member, and one that a list can hold and a new archive can take.
+  bool CanList(std::string_view name) const;
+  // Those names in the archive's own list.
+  std::vector<std::string> ListedMembers() const;
+
+  // Adds or replaces a member, imploded and encrypted as the game expects of a map. The tables
+  // grow when they are full.
   [[nodiscard]] bool Write(const std::string& member, ByteSpan contents);
   [[nodiscard]] bool Remove(const std::string& member);
   [[nodiscard]] bool Rename(const std::string& oldName, const std::string& newName);
@@ -34,6 +44,9 @@ class Archive {
   };
 
   explicit Archive(void* handle) : handle_(handle) {}
+
+  static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
+  bool MakeRoom();
 
   std::unique_ptr<void, Closer> handle_;
 };

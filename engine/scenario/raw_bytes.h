@@ -31,6 +31,12 @@ inline void Append(Bytes& file, ByteSpan bytes) {
   file.insert(file.end(), bytes.begin(), bytes.end());
 }
 
+// With a terminating zero.
+inline void AppendText(Bytes& file, std::string_view text) {
+  Append(file, AsBytes(text));
+  file.push_back(0);
+}
+
 // Overwrites as much of the values as the bytes cover.
 template <FileLayout T>
 void OverlayAll(ByteSpan bytes, std::span<T> values) {

@@ -29,6 +29,8 @@ constexpr bool IsValidMapSize(int width, int height) {
   return width >= 1 && width <= MaxMapSide && height >= 1 && height <= MaxMapSide;
 }
 
+constexpr bool IsIndex(int index, int count) { return index >= 0 && index < count; }
+
 // The size of ISOM, which is kept but never interpreted.
 constexpr std::size_t IsoGridBytes(int width, int height) {
   return static_cast<std::size_t>(width / 2 + 1) * (height + 1) * 8;

@@ -1,8 +1,10 @@
 // A map's numbered texts.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "quorvane/records.h"
@@ -18,18 +20,28 @@ class StringTable {
   bool Holds(StringId id) const { return id >= 0 && id <= Count(); }
 
   // Empty for a number that the table does not hold.
-  std::string_view Text(StringId id) const { return Holds(id) ? texts_[id] : std::string_view(); }
+  std::string_view Text(StringId id) const {
+    return Holds(id) ? texts_[id].View : std::string_view();
+  }
 
   bool Set(StringId id, std::string_view text) {
-    if (Holds(id)) texts_[id] = text;
-    return Holds(id);
+    if (!Holds(id)) return false;
+    const auto storage = std::make_shared<const std::string>(text);
+    Share(id, storage, *storage);
+    return true;
+  }
+
+  // Makes a string that the table holds a part of a larger text. The strings of a file may overlap,
+  // and a copy of each could take thousands of times the size of the file.
+  void Share(StringId id, std::shared_ptr<const std::string> storage, std::string_view part) {
+    texts_[id] = {std::move(storage), part};
   }
 
   // Stores a text under the first free number and answers it, or 0 when none is free.
   StringId StringAdd(std::string_view text) {
     for (StringId id = 1; id <= Count(); ++id) {
-      if (texts_[id].empty()) {
-        texts_[id] = text;
+      if (Text(id).empty()) {
+        Set(id, text);
         return id;
       }
     }
@@ -37,7 +49,12 @@ class StringTable {
   }
 
  private:
-  std::vector<std::string> texts_;
+  struct Entry {
+    std::shared_ptr<const std::string> Storage;
+    std::string_view View;
+  };
+
+  std::vector<Entry> texts_;
 };
 
 }  // namespace quorvane

@@ -89,7 +89,7 @@ std::int32_t SetLocation(MapHandle hMap, std::int32_t index, const LocationRecor
 std::int32_t GetScenarioProperties(MapHandle hMap, StringId* outName, StringId* outDescription);
 std::int32_t SetScenarioProperties(MapHandle hMap, StringId name, StringId description);
 std::int32_t GetSwitchName(MapHandle hMap, std::int32_t switchIndex, StringId* outString);
-// Checks its arguments and changes nothing.
+// Checks the handle and changes nothing.
 std::int32_t SetSwitchName(MapHandle hMap, std::int32_t switchIndex, StringId stringId);
 // PlayerCount controllers and races, PlayableCount colours.
 std::int32_t GetPlayerSettings(MapHandle hMap, std::uint8_t* controllers, std::uint8_t* races,

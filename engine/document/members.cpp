@@ -1,0 +1,123 @@
+#include "document/members.h"
+
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "archive/archive.h"
+#include "platform/installation.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+#include "scenario/sections.h"
+#include "scenario/string_section.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char OpenFailedText[] = "Failed to open archive \r\n";
+
+Message Warning(std::string text, std::string title) {
+  return {.Text = std::move(text), .Title = std::move(title), .Icon = MessageIcon::Exclamation};
+}
+
+bool Fail(const Message& message) {
+  ShowMessage(message);
+  return false;
+}
+
+// Protected maps have no list, or a false one, but the game finds a sound by a string alone.
+std::vector<std::string> MemberNames(const Archive& archive) {
+  std::vector<std::string> names = archive.ListedMembers();
+  const Bytes scenario = archive.Read(ScenarioMember).value_or(Bytes());
+  const StringTable strings =
+      ReadStringSection(Sections(scenario).Last("STR ").value_or(ByteSpan()));
+  for (StringId id = 1; id <= strings.Count(); ++id) {
+    if (archive.CanList(strings.Text(id))) names.emplace_back(strings.Text(id));
+  }
+  return names;
+}
+
+std::string ListText(const std::vector<std::string>& names) {
+  std::string text;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : names) {
+    if (!seen.insert(LowerCase(name)).second) continue;
+    // Under another spelling the old scenario would pass for a sound, and replace a saved one.
+    text += EqualIgnoringCase(name, ScenarioMember) ? ScenarioMember : name;
+    text += "\r\n";
+  }
+  return text;
+}
+
+enum class Outcome { Changed, NotOpened, Failed };
+
+// Works on a copy, because StormLib writes a new member over the tables of the old ones.
+Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& change) {
+  if (!Archive::OpenToRead(path)) return Outcome::NotOpened;
+  FileReplacement replacement(path);
+  const auto contents = ReadFile(path);
+  if (replacement.Error() || !contents) return Outcome::NotOpened;
+  if (WriteScratchFile(replacement.Draft(), *contents)) return Outcome::Failed;
+
+  auto archive = Archive::OpenToChange(replacement.Draft());
+  if (!archive) return Outcome::NotOpened;
+  const bool changed = change(*archive) && archive->Close() && !replacement.Commit();
+  return changed ? Outcome::Changed : Outcome::Failed;
+}
+
+bool Report(Outcome outcome, const Message& notOpened, const Message& failed) {
+  return outcome == Outcome::Changed || Fail(outcome == Outcome::NotOpened ? notOpened : failed);
+}
+
+}  // namespace
+
+bool WriteMemberList(const std::string& archivePath) {
+  const auto archive = Archive::OpenToRead(archivePath);
+  if (!archive) return Fail(Warning(OpenFailedText + archivePath, "MapGetListFile Error"));
+  const Path list = ReadDataPath() / ListFileMember;
+  const auto error = WriteScratchFile(list, AsBytes(ListText(MemberNames(*archive))));
+  if (error) ShowError("Could not write " + list.native() + ": " + error.message() + '.');
+  return !error;
+}
+
+bool AddMember(const std::string& archivePath, const std::string& diskFile,
+               const std::string& member) {
+  const auto add = [&](Archive& archive) {
+    const auto contents = ReadFile(diskFile);
+    return contents && archive.Write(member, *contents);
+  };
+  return Report(ChangeArchive(archivePath, add),
+                Warning(archivePath, "MapAddFile - Open Archive Failed"),
+                Warning(diskFile, "MapAddFile - Add File Failed"));
+}
+
+bool ExtractMember(const std::string& archivePath, const std::string& member,
+                   const std::string& diskFile) {
+  auto archive = Archive::OpenToRead(archivePath);
+  if (!archive) {
+    ShowError(archivePath, "MapExtractFile - Failed to open archive");
+    return false;
+  }
+  const auto contents = archive->Read(member);
+  archive.reset();
+  const bool extracted = contents && !ReplaceFile(diskFile, *contents, Flush::No);
+  if (!extracted) ShowError(member, "MapExtractFile - Failed to extract file");
+  return extracted;
+}
+
+bool DeleteMember(const std::string& archivePath, const std::string& member) {
+  const auto remove = [&](Archive& archive) { return archive.Remove(member); };
+  return Report(ChangeArchive(archivePath, remove), Warning(archivePath, "Failed to open archive"),
+                Warning(member, "Failed to delete file"));
+}
+
+bool RenameMember(const std::string& archivePath, const std::string& oldName,
+                  const std::string& newName) {
+  constexpr char title[] = "MapRenameFile Error";
+  const auto rename = [&](Archive& archive) { return archive.Rename(oldName, newName); };
+  return Report(ChangeArchive(archivePath, rename), Warning(OpenFailedText + archivePath, title),
+                Warning("Failed to rename file \r\n" + oldName, title));
+}
+
+}  // namespace quorvane

@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <array>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "archive/archive.h"
+#include "document/map_class.h"
+#include "platform/installation.h"
+#include "platform/message_box.h"
+#include "scenario/string_section.h"
+#include "scenario/writer.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char TemporaryScenario[] = "temp.chk";
+
+constexpr std::uint16_t StartLocationType = 214;
+constexpr std::array<std::uint16_t, 4> ResourceTypes = {176, 177, 178, 188};
+constexpr std::uint8_t NeutralPlayer = 11;
+
+// Asks about the faults, if there are any, and repairs each on Yes. Answers false on Cancel.
+template <typename Repair>
+bool OfferRepair(const std::vector<int>& faults, const char* question, Repair repair) {
+  if (faults.empty()) return true;
+  const Answer answer = ShowMessage({.Text = question,
+                                     .Title = "Save Warning",
+                                     .Icon = MessageIcon::Exclamation,
+                                     .Buttons = MessageButtons::YesNoCancel});
+  if (answer == Answer::Yes) std::ranges::for_each(faults, repair);
+  return answer != Answer::Cancel;
+}
+
+bool CheckStartLocations(Scenario& scenario) {
+  std::vector<int> lacking;
+  for (int player = 0; player < PlayerCount; ++player) {
+    if (scenario.Controllers[player] != UnusedController) lacking.push_back(player);
+  }
+  for (const int slot : scenario.Units.UsedSlots()) {
+    const UnitRecord& unit = scenario.Units[slot];
+    if (unit.UnitType == StartLocationType) std::erase(lacking, unit.Owner);
+  }
+  return OfferRepair(lacking,
+                     "One or more players are set as active but do not have start locations.\n"
+                     "This may cause unexpected problems in StarCraft.\n"
+                     "Would you like Quorvane to set these players as inactive?",
+                     [&](int player) { scenario.Controllers[player] = UnusedController; });
+}
+
+bool CheckResources(Scenario& scenario) {
+  std::vector<int> owned = scenario.Units.UsedSlots();
+  std::erase_if(owned, [&](int slot) {
+    const UnitRecord& unit = scenario.Units[slot];
+    return unit.Owner == NeutralPlayer || std::ranges::count(ResourceTypes, unit.UnitType) == 0;
+  });
+  return OfferRepair(owned,
+                     "One or more resources in the map do not belong to player 12.\n"
+                     "These units will disappear if the map is played in melee mode.\n"
+                     "Would you like Quorvane to give these resources to Player 12?",
+                     [&](int slot) { scenario.Units[slot].Owner = NeutralPlayer; });
+}
+
+bool Fail(const std::string& reason) {
+  ShowError("The map was not saved.\r\n" + reason);
+  return false;
+}
+
+bool FailToWrite(const Path& file, const std::string& cause) {
+  return Fail("Could not write " + file.native() + ": " + cause + '.');
+}
+
+bool CheckStringsFit(const StringTable& strings) {
+  const std::size_t size = StringSectionSize(strings);
+  if (size <= MaxStringSectionSize) return true;
+  return Fail("Its strings take " + std::to_string(size) + " bytes, and a map has room for " +
+              std::to_string(MaxStringSectionSize) + ". Please shorten or delete some of them.");
+}
+
+bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
+  FileReplacement replacement(path);
+  auto archive = replacement.Error() ? std::nullopt : Archive::Create(replacement.Draft());
+  if (!archive) {
+    ShowError(path, "MapSave - Could not open archive");
+    return false;
+  }
+  const bool written = archive->Write(ScenarioMember, scenarioFile);
+  if (!archive->Close() || !written) return FailToWrite(path, "the disk may be full");
+  if (const auto error = replacement.Commit()) return FailToWrite(path, error.message());
+  return true;
+}
+
+bool WriteMap(const Scenario& scenario, const Path& path, int format) {
+  const Bytes scenarioFile = WriteScenario(scenario, format);
+  const Path temporary = ReadDataPath() / TemporaryScenario;
+  if (const auto error = WriteScratchFile(temporary, scenarioFile)) {
+    return FailToWrite(temporary, error.message());
+  }
+  return WriteArchive(path, scenarioFile);
+}
+
+}  // namespace
+
+bool MapClass::MapSave(const char* path, int format) {
+  if ((format & (FormatStarCraft | FormatBroodWar | FormatHybrid)) == 0) {
+    return Fail("No format was chosen.");
+  }
+  try {
+    return CheckStartLocations(scenario_) && CheckResources(scenario_) &&
+           CheckStringsFit(scenario_.Strings) && WriteMap(scenario_, path, format);
+  } catch (const std::bad_alloc&) {
+    return Fail("There is not enough memory.");
+  }
+}
+
+}  // namespace quorvane

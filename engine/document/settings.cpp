@@ -1,0 +1,116 @@
+// The settings of units, weapons, upgrades and technologies. They are read from the Brood War
+// block, and written to the StarCraft block as well where that has the item.
+#include "document/map_class.h"
+
+namespace quorvane {
+
+bool MapClass::GetUnitSettings(int unitType, UnitSettingsRecord* out) const {
+  if (!IsIndex(unitType, UnitTypeCount)) return false;
+  const auto& block = scenario_.UnitSettingsX;
+  *out = {.UseDefault = block.UseDefault[unitType],
+          .HitPoints = block.HitPoints[unitType],
+          .Shields = block.Shields[unitType],
+          .Armor = block.Armor[unitType],
+          .BuildTime = block.BuildTime[unitType],
+          .MineralCost = block.MineralCost[unitType],
+          .GasCost = block.GasCost[unitType],
+          .NameString = block.NameString[unitType]};
+  return true;
+}
+
+bool MapClass::SetUnitSettings(int unitType, const UnitSettingsRecord* in) {
+  if (!IsIndex(unitType, UnitTypeCount)) return false;
+  const auto store = [&](auto& block) {
+    block.UseDefault[unitType] = in->UseDefault;
+    block.HitPoints[unitType] = in->HitPoints;
+    block.Shields[unitType] = in->Shields;
+    block.Armor[unitType] = in->Armor;
+    block.BuildTime[unitType] = in->BuildTime;
+    block.MineralCost[unitType] = in->MineralCost;
+    block.GasCost[unitType] = in->GasCost;
+    block.NameString[unitType] = in->NameString;
+  };
+  store(scenario_.UnitSettingsX);
+  store(scenario_.UnitSettings);
+  return true;
+}
+
+bool MapClass::GetWeaponSettings(int weapon, std::uint16_t* outDamage,
+                                 std::uint16_t* outBonus) const {
+  if (!IsIndex(weapon, WeaponCount)) return false;
+  *outDamage = scenario_.UnitSettingsX.Damage[weapon];
+  *outBonus = scenario_.UnitSettingsX.Bonus[weapon];
+  return true;
+}
+
+bool MapClass::SetWeaponSettings(int weapon, int damage, int bonus) {
+  if (!IsIndex(weapon, WeaponCount)) return false;
+  const auto store = [&](auto& block) {
+    block.Damage[weapon] = static_cast<std::uint16_t>(damage);
+    block.Bonus[weapon] = static_cast<std::uint16_t>(bonus);
+  };
+  store(scenario_.UnitSettingsX);
+  if (weapon < StarCraftWeaponCount) store(scenario_.UnitSettings);
+  return true;
+}
+
+bool MapClass::GetUpgradeSettings(int upgrade, UpgradeSettingsRecord* out) const {
+  if (!IsIndex(upgrade, UpgradeCount)) return false;
+  const auto& block = scenario_.UpgradeSettingsX;
+  *out = {.UseDefault = block.UseDefault[upgrade],
+          .TimeCostBase = block.TimeCostBase[upgrade],
+          .TimeCostFactor = block.TimeCostFactor[upgrade],
+          .MineralCostBase = block.MineralCostBase[upgrade],
+          .MineralCostFactor = block.MineralCostFactor[upgrade],
+          .GasCostBase = block.GasCostBase[upgrade],
+          .GasCostFactor = block.GasCostFactor[upgrade]};
+  return true;
+}
+
+void MapClass::SetUpgradeSettings(int upgrade, const UpgradeSettingsRecord* in) {
+  const auto store = [&](auto& block) {
+    block.UseDefault[upgrade] = in->UseDefault;
+    block.TimeCostBase[upgrade] = in->TimeCostBase;
+    block.TimeCostFactor[upgrade] = in->TimeCostFactor;
+    block.MineralCostBase[upgrade] = in->MineralCostBase;
+    block.MineralCostFactor[upgrade] = in->MineralCostFactor;
+    block.GasCostBase[upgrade] = in->GasCostBase;
+    block.GasCostFactor[upgrade] = in->GasCostFactor;
+  };
+  if (IsIndex(upgrade, UpgradeCount)) store(scenario_.UpgradeSettingsX);
+  if (IsIndex(upgrade, StarCraftUpgradeCount)) store(scenario_.UpgradeSettings);
+}
+
+bool MapClass::GetTechSettings(int tech, TechSettingsRecord* out) const {
+  if (!IsIndex(tech, TechCount)) return false;
+  const auto& block = scenario_.TechSettingsX;
+  *out = {.UseDefault = block.UseDefault[tech],
+          .MineralCost = block.MineralCost[tech],
+          .GasCost = block.GasCost[tech],
+          .TimeCost = block.TimeCost[tech],
+          .EnergyCost = block.EnergyCost[tech]};
+  return true;
+}
+
+void MapClass::SetTechSettings(int tech, const TechSettingsRecord* in) {
+  const auto store = [&](auto& block) {
+    block.UseDefault[tech] = in->UseDefault;
+    block.MineralCost[tech] = in->MineralCost;
+    block.GasCost[tech] = in->GasCost;
+    block.TimeCost[tech] = in->TimeCost;
+    block.EnergyCost[tech] = in->EnergyCost;
+  };
+  if (IsIndex(tech, TechCount)) store(scenario_.TechSettingsX);
+  if (IsIndex(tech, StarCraftTechCount)) store(scenario_.TechSettings);
+}
+
+bool MapClass::SaveSettings(const SettingsFormat& format, const char* path) const {
+  return !ReplaceFile(path, format.Write(scenario_));
+}
+
+bool MapClass::LoadSettings(const SettingsFormat& format, const char* path) {
+  const auto file = ReadFile(path);
+  return file && format.Read(*file, scenario_);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,135 @@
+#include "scenario/settings_files.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "scenario/raw_bytes.h"
+#include "scenario/string_uses.h"
+
+namespace quorvane {
+namespace {
+
+// String numbers mean nothing in another map. In a file the named entries are numbered from 1
+// instead, and their texts follow the fixed part.
+template <std::size_t Entries>
+using Names = std::array<std::uint16_t, Entries>;
+
+template <typename... Parts>
+Bytes Join(const Parts&... parts) {
+  Bytes file;
+  (Append(file, BytesOf(parts)), ...);
+  return file;
+}
+
+// Fills the parts and answers the rest of the file; touches nothing when the file is too short.
+template <typename... Parts>
+std::optional<ByteSpan> Split(ByteSpan file, Parts&... parts) {
+  if (file.size() < (sizeof(parts) + ...)) return std::nullopt;
+  ((Overlay(file, parts), file = file.subspan(sizeof(parts))), ...);
+  return file;
+}
+
+// Turns string numbers into references, and answers their texts.
+Bytes ExportNames(std::span<std::uint16_t> names, const StringTable& strings) {
+  Bytes texts;
+  std::uint16_t counter = 0;
+  for (std::uint16_t& name : names) {
+    if (name == 0) continue;
+    AppendText(texts, strings.Text(name));
+    name = ++counter;
+  }
+  return texts;
+}
+
+// Gives up the strings of the old names, which the scenario no longer holds, and answers the
+// numbers of the new ones.
+template <std::size_t Entries>
+Names<Entries> ImportNames(const Names<Entries>& oldNames, Names<Entries> references,
+                           ByteSpan texts, Scenario& scenario) {
+  EmptyUnusedStrings(scenario, std::vector<StringId>(oldNames.begin(), oldNames.end()));
+  for (std::uint16_t& name : references) {
+    if (name == 0) continue;
+    const std::string_view text = TextAt(texts, 0);
+    texts = From(texts, text.size() + 1);
+    // An empty text would leave its number free, for the next name to take as well.
+    name = text.empty() ? 0 : scenario.Strings.StringAdd(text);
+  }
+  return references;
+}
+
+Bytes WritePlayers(const Scenario& scenario) {
+  ForceBlock forces = scenario.Forces;
+  const Bytes texts = ExportNames(forces.ForceName, scenario.Strings);
+  Bytes file = Join(scenario.Controllers, scenario.Races, scenario.Colors, forces.PlayerForce,
+                    forces.ForceFlags, forces.ForceName);
+  Append(file, texts);
+  return file;
+}
+
+bool ReadPlayers(ByteSpan file, Scenario& scenario) {
+  ForceBlock& forces = scenario.Forces;
+  Names<ForceCount> references{};
+  const auto texts = Split(file, scenario.Controllers, scenario.Races, scenario.Colors,
+                           forces.PlayerForce, forces.ForceFlags, references);
+  if (!texts) return false;
+  const auto oldNames = std::exchange(forces.ForceName, {});
+  forces.ForceName = ImportNames(oldNames, references, *texts, scenario);
+  return true;
+}
+
+Bytes WriteRestrictions(const Scenario& scenario) {
+  return Join(scenario.UnitAvailability, scenario.UpgradeLevelsX, scenario.TechAvailabilityX);
+}
+
+bool ReadRestrictions(ByteSpan file, Scenario& scenario) {
+  if (!Split(file, scenario.UnitAvailability, scenario.UpgradeLevelsX,
+             scenario.TechAvailabilityX)) {
+    return false;
+  }
+  CopyShared(scenario.UpgradeLevelsX, scenario.UpgradeLevels);
+  CopyShared(scenario.TechAvailabilityX, scenario.TechAvailability);
+  return true;
+}
+
+Bytes WriteUnits(const Scenario& scenario) {
+  auto units = scenario.UnitSettingsX;
+  const Bytes texts = ExportNames(units.NameString, scenario.Strings);
+  Bytes file = Join(units);
+  Append(file, texts);
+  return file;
+}
+
+bool ReadUnits(ByteSpan file, Scenario& scenario) {
+  auto& units = scenario.UnitSettingsX;
+  const auto oldNames = units.NameString;
+  const auto texts = Split(file, units);
+  if (!texts) return false;
+  const auto references = std::exchange(units.NameString, {});
+  scenario.UnitSettings.NameString = {};
+  units.NameString = ImportNames(oldNames, references, *texts, scenario);
+  CopyShared(units, scenario.UnitSettings);
+  return true;
+}
+
+// A file that is one Brood War block.
+template <auto BroodWarBlock, auto StarCraftBlock>
+constexpr SettingsFormat BlockFile = {
+    [](const Scenario& scenario) { return Join(scenario.*BroodWarBlock); },
+    [](ByteSpan file, Scenario& scenario) {
+      if (!Split(file, scenario.*BroodWarBlock)) return false;
+      CopyShared(scenario.*BroodWarBlock, scenario.*StarCraftBlock);
+      return true;
+    }};
+
+}  // namespace
+
+const SettingsFormat PlayerSettingFile = {WritePlayers, ReadPlayers};
+const SettingsFormat RestrictionSettingFile = {WriteRestrictions, ReadRestrictions};
+const SettingsFormat UnitSettingFile = {WriteUnits, ReadUnits};
+const SettingsFormat UpgradeSettingFile =
+    BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>;
+const SettingsFormat TechSettingFile = BlockFile<&Scenario::TechSettingsX, &Scenario::TechSettings>;
+
+}  // namespace quorvane

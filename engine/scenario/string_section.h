@@ -1,0 +1,21 @@
+// The layout of STR: a count, that many 16-bit offsets, and the texts.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/files.h"
+#include "scenario/string_table.h"
+
+namespace quorvane {
+
+// What 16-bit offsets can address.
+inline constexpr std::size_t MaxStringSectionSize = 65535;
+
+// An offset that is missing, or points anywhere but at the texts, gives an empty string.
+StringTable ReadStringSection(ByteSpan data);
+
+std::size_t StringSectionSize(const StringTable& strings);
+// The size must be at most MaxStringSectionSize.
+Bytes WriteStringSection(const StringTable& strings);
+
+}  // namespace quorvane

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "api/forward.h"
+#include "platform/installation.h"
 #include "platform/message_box.h"
+#include "platform/system.h"
 #include "quorvane/engine.h"
+#include "render/game_text.h"
+#include "terrain/random.h"
 
 namespace quorvane {
 namespace {
@@ -18,6 +22,10 @@ struct Library {
   // A handle is an index, and a free entry is null.
   std::vector<std::unique_ptr<MapClass>> MapTable;
 };
+
+// These live for as long as the library is loaded.
+Resources resources;
+GameText gameText;
 
 std::optional<Library> library;
 
@@ -33,7 +41,7 @@ MapHandle FreeEntry(Library& open) {
 template <typename Build, typename... Arguments>
 bool AddMap(MapHandle* outHandle, Build build, Arguments... arguments) {
   if (!library) return false;
-  auto map = std::make_unique<MapClass>();
+  auto map = std::make_unique<MapClass>(resources);
   const bool built = std::invoke(build, *map, arguments...);
   if (!library) return false;
   *outHandle = FreeEntry(*library);
@@ -52,6 +60,13 @@ std::int32_t DLLOpen() {
   try {
     // The library stays open after a failure, and another try keeps the maps that are open.
     if (!library) library.emplace();
+    resources.Trace.Open();
+    if (!resources.Sprites.SpritesLoad()) {
+      ShowMessage({.Text = "SpritesLoad failed!", .Title = DebugTitle});
+      return OpenNoGameData;
+    }
+    gameText.LoadFonts(ReadDataPath());
+    SeedRandom(TickCount());
     return OpenSucceeded;
   } catch (...) {
     ShowMessage({.Text = "Failed to create memory heap", .Title = DebugTitle});
@@ -61,6 +76,8 @@ std::int32_t DLLOpen() {
 
 std::int32_t DLLClose() {
   library.reset();
+  resources.Sprites = {};
+  resources.Tilesets = {};
   return 1;
 }
 
@@ -80,6 +97,10 @@ std::int32_t MapClose(MapHandle hMap) {
   if (!library || !FindMap(hMap)) return 0;
   library->MapTable[hMap].reset();
   return 1;
+}
+
+std::int32_t StringPreview(const char* text, std::int32_t kind, DeviceContext* hdc) {
+  return Guard(&GameText::FontDrawString, &gameText, text, kind, hdc);
 }
 
 }  // namespace quorvane

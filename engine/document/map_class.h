@@ -6,7 +6,10 @@
 #include <optional>
 #include <span>
 
+#include "document/resources.h"
+#include "document/undo/history.h"
 #include "quorvane/records.h"
+#include "render/terrain_pages.h"
 #include "scenario/scenario.h"
 #include "scenario/settings_files.h"
 #include "scenario/string_uses.h"
@@ -15,6 +18,11 @@ namespace quorvane {
 
 class MapClass {
  public:
+  explicit MapClass(Resources& resources) : resources_(resources) {}
+  // Undo actions refer to the members.
+  MapClass(const MapClass&) = delete;
+  MapClass& operator=(const MapClass&) = delete;
+
   // Opening, creating and saving
   bool MapOpen(const char* path);
   bool MapNew(const char* name, const char* description, int width, int height, TilesetId tileset,
@@ -91,17 +99,59 @@ class MapClass {
   bool TriggerGetSummary(int index, StringId* outString) const;
 
   // Units and sprites
+  bool UnitAdd(std::uint16_t unitType, std::uint8_t owner, std::uint16_t x, std::uint16_t y);
+  void UnitSelect(int left, int top, int right, int bottom, int mode);
+  void UnitDelete();
+  bool UnitStack(int count);
+  void UnitMove(int dx, int dy);
+  bool UnitGetProperties(UnitRecord* outValues, UnitRecord* outMask) const;
+  void UnitSetProperties(const UnitRecord* values, const UnitRecord* mask);
+  bool SpriteAdd(std::uint16_t number, std::uint8_t owner, std::uint16_t x, std::uint16_t y,
+                 std::uint16_t flags);
+  void SpriteSelect(int left, int top, int right, int bottom, int mode);
+  void SpriteDelete();
+  bool SpriteStack(int count);
+  void SpriteMove(int dx, int dy);
+  bool SpriteGetProperties(SpriteRecord* outValues, SpriteRecord* outMask) const;
+  void SpriteSetProperties(const SpriteRecord* values, const SpriteRecord* mask);
 
   // Locations
+  bool LocationAdd(int left, int top, int right, int bottom, std::uint16_t nameString,
+                   std::uint16_t elevationFlags, std::int32_t* outIndex);
+  bool LocationDelete(int index);
+  void LocationGetCursor(int x, int y, std::int32_t* outIndex, std::int32_t* outHit) const;
+  bool GetLocation(int index, LocationRecord* out) const;
+  bool SetLocation(int index, const LocationRecord* in);
 
   // Terrain
+  void TerrainBrushBlock(int col, int row, int width, int height, int value, int mode, int clutter);
+  void TerrainBrushIsom(int col, int row, int brushWidth, int brushHeight, int isomTerrain,
+                        int clutter);
+  bool TerrainGetTile(int col, int row, std::int32_t* outTile) const;
+  bool TerrainResize(int newWidth, int newHeight, int destX, int destY);
 
   // Undo and redo
+  bool Undo() { return history_.Undo(); }
+  bool Redo() { return history_.Redo(); }
 
   // Drawing
+  bool RenderSprite(DeviceContext* hdc, int x, int y, int sprite, int frame, int color);
+  bool RenderUnit(DeviceContext* hdc, int x, int y, int unitType, int frame, int player);
+  void TerrainRender(DeviceContext* hdc, View view);
+  void TerrainRenderSelection(DeviceContext* hdc, View view);
+  void TerrainRenderLocations(DeviceContext* hdc, View view) const;
+  bool TerrainRenderMinimap(DeviceContext* hdc, int width, int height, int left, int top, int right,
+                            int bottom) const;
+  void TerrainDrawTile(DeviceContext* hdc, int x, int y, TileId tile) const;
 
  private:
+  // Sets up the pages for the scenario's tiles. A failure is reported, and leaves the map unusable.
+  bool TerainLoad();
+
+  Resources& resources_;
   Scenario scenario_;
+  TerrainPages pages_;
+  History history_;
   // Built on demand, and dropped by every change to a trigger or briefing.
   std::optional<ActionUses> actionUses_;
 };

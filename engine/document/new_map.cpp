@@ -3,6 +3,7 @@
 
 #include "document/map_class.h"
 #include "game/defaults.h"
+#include "terrain/block_brush.h"
 
 namespace quorvane {
 namespace {
@@ -78,9 +79,12 @@ Scenario NewScenario(std::string_view name, std::string_view description, int wi
 }  // namespace
 
 bool MapClass::MapNew(const char* name, const char* description, int width, int height,
-                      TilesetId tileset, TerrainCode /*terrain*/, int /*clutter*/) {
+                      TilesetId tileset, TerrainCode terrain, int clutter) {
   if (!IsValidMapSize(width, height)) return false;
   scenario_ = NewScenario(name, description, width, height, tileset);
+  if (!TerainLoad()) return false;
+  FillWithTerrain(scenario_.Tiles, {0, 0, width, height}, scenario_.Tileset,
+                  static_cast<std::uint16_t>(terrain), clutter);
   return true;
 }
 

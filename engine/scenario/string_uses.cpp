@@ -41,31 +41,6 @@ ActionUses::ByString Gather(const ObjectList<TriggerRecord>& list,
   return uses;
 }
 
-// Which of the table's strings anything refers to.
-std::vector<bool> ReferencedStrings(const Scenario& scenario) {
-  std::vector<bool> referenced(scenario.Strings.Count() + 1);
-  const auto mark = [&](std::uint32_t id) {
-    if (id != 0 && id < referenced.size()) referenced[id] = true;
-  };
-  mark(scenario.TitleString);
-  mark(scenario.DescriptionString);
-  std::ranges::for_each(scenario.Forces.ForceName, mark);
-  std::ranges::for_each(scenario.UnitSettings.NameString, mark);
-  std::ranges::for_each(scenario.UnitSettingsX.NameString, mark);
-  std::ranges::for_each(scenario.SwitchNames, mark);
-  std::ranges::for_each(scenario.SoundStrings, mark);
-  for (const int slot : scenario.Locations.UsedSlots()) mark(scenario.Locations[slot].NameString);
-  for (const auto* list : {&scenario.Briefings, &scenario.Triggers}) {
-    for (const int slot : list->UsedSlots()) {
-      for (const TriggerAction& action : (*list)[slot].Actions) {
-        mark(action.String);
-        mark(action.WavString);
-      }
-    }
-  }
-  return referenced;
-}
-
 }  // namespace
 
 ActionUses GatherActionUses(const Scenario& scenario) {
@@ -100,10 +75,34 @@ std::vector<StringUse> ListUses(const Scenario& scenario, const ActionUses& acti
   return uses;
 }
 
+std::vector<int> CountReferences(const Scenario& scenario) {
+  std::vector<int> counts(scenario.Strings.Count() + 1);
+  const auto count = [&](std::uint32_t id) {
+    if (id != 0 && id < counts.size()) ++counts[id];
+  };
+  count(scenario.TitleString);
+  count(scenario.DescriptionString);
+  std::ranges::for_each(scenario.Forces.ForceName, count);
+  std::ranges::for_each(scenario.UnitSettings.NameString, count);
+  std::ranges::for_each(scenario.UnitSettingsX.NameString, count);
+  std::ranges::for_each(scenario.SwitchNames, count);
+  std::ranges::for_each(scenario.SoundStrings, count);
+  for (const int slot : scenario.Locations.UsedSlots()) count(scenario.Locations[slot].NameString);
+  for (const auto* list : {&scenario.Briefings, &scenario.Triggers}) {
+    for (const int slot : list->UsedSlots()) {
+      for (const TriggerAction& action : (*list)[slot].Actions) {
+        count(action.String);
+        count(action.WavString);
+      }
+    }
+  }
+  return counts;
+}
+
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids) {
-  const std::vector<bool> referenced = ReferencedStrings(scenario);
+  const std::vector<int> counts = CountReferences(scenario);
   for (const StringId id : ids) {
-    if (id != 0 && scenario.Strings.Holds(id) && !referenced[id]) scenario.Strings.Set(id, "");
+    if (id != 0 && scenario.Strings.Holds(id) && counts[id] == 0) scenario.Strings.Set(id, "");
   }
 }
 

@@ -32,8 +32,11 @@ ActionUses GatherActionUses(const Scenario& scenario);
 // The uses that have a StringUsageKind, in the order in which they are reported.
 std::vector<StringUse> ListUses(const Scenario& scenario, const ActionUses& actions, StringId id);
 
-// Empties those of the strings that nothing refers to. References without a StringUsageKind count
-// too: the list of sounds, the StarCraft unit names and actions of every type.
+// How many references each string of the table has, by number. Those without a StringUsageKind
+// count too: the list of sounds, the StarCraft unit names and actions of every type.
+std::vector<int> CountReferences(const Scenario& scenario);
+
+// Empties those of the strings that nothing refers to.
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids);
 
 }  // namespace quorvane

@@ -1,0 +1,31 @@
+// Painting a diamond of terrain, with an outline of transition pieces that joins it to the rest.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/tileset_class.h"
+#include "scenario/tile_rect.h"
+
+namespace quorvane {
+
+struct IsomStroke {
+  // Nothing for an unknown terrain, a negative size, or a size far beyond that of any map.
+  static std::optional<IsomStroke> Make(int col, int row, int width, int height, int isomTerrain,
+                                        int clutter);
+
+  // Holds every tile that the stroke can change.
+  TileRect Frame() const;
+
+  int Col;     // Of the diamond's left end, just inside its corner cell.
+  int Row;     // Of its top.
+  int Width;   // In cells, along the diagonal that falls to the right.
+  int Height;  // Along the one that rises.
+  int Terrain;
+  int Clutter;
+};
+
+// Answers the stroke's trace: a line for each cell of the outline, with the pieces found around it.
+std::string PaintIsomStroke(TileGrid& tiles, const TilesetClass& tileset, const IsomStroke& stroke);
+
+}  // namespace quorvane

@@ -69,7 +69,7 @@ bool MapClass::MapOpen(const char* path) {
   auto scenario = LoadScenario(path);
   if (!scenario) return false;
   scenario_ = std::move(*scenario);
-  return true;
+  return TerainLoad();
 }
 
 }  // namespace quorvane

@@ -46,7 +46,8 @@ class ObjectGroup {
       const auto slot = store_.List().Find(member.Object);
       if (!slot) continue;
       member.Object.Slot = *slot;
-      member.Held = instead.value_or(store_.Remove(*slot));
+      member.Held = store_.Remove(*slot);
+      if (instead) member.Held = instead;
     }
   }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 namespace quorvane {
 
@@ -30,5 +31,12 @@ constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : va
 constexpr Colour Mix(Colour from, Colour to, float amount) {
   return from * (1 - Clamp01(amount)) + to * Clamp01(amount);
 }
+
+inline constexpr int PaletteSize = 256;
+using Palette = std::array<Colour, PaletteSize>;
+
+// A player's colour replaces these entries of a picture's palette, brightest first.
+inline constexpr int FirstPlayerEntry = 8;
+inline constexpr int PlayerShades = 8;
 
 }  // namespace quorvane

@@ -95,9 +95,10 @@ Bytes SpritesDat(const Table& sprites, const Edition& edition) {
   Bytes bytes(circles + 2 * selectable);
   StoreColumn<uint16_t>(bytes, 0, sprites, "image", edition.Sprites);
   for (int i = 0; i < selectable; ++i) {
-    const Row& sprite = sprites.at(FirstSelectableSprite + i);
-    bytes[circles + i] = CircleAround(sprite.Number("width"));
-    bytes[circles + selectable + i] = sprite.Number("height") / 4;
+    const int width = sprites.at(FirstSelectableSprite + i).Number("width");
+    bytes[circles + i] = CircleAround(width);
+    // Down from the middle of the picture to about where it stands on the ground.
+    bytes[circles + selectable + i] = 6 + width / 12;
   }
   return bytes;
 }

@@ -1,0 +1,78 @@
+#include "common/dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace quorvane {
+
+Dialog::Dialog(const QString& name, const QString& caption, QWidget* owner) : QDialog(owner) {
+  setObjectName(name);
+  setWindowTitle(caption);
+}
+
+void Dialog::SetFixedContent(QLayout* content, QSize least) {
+  SetResizableContent(content, least);
+  fixed_ = true;
+}
+
+void Dialog::SetResizableContent(QLayout* content, QSize least, QSize initial) {
+  setLayout(content);
+  least_ = least;
+  initial_ = initial;
+}
+
+void Dialog::SetDefaultButton(QPushButton* button) {
+  defaultButton_ = button;
+  button->setDefault(true);
+}
+
+void Dialog::Place() {
+  if (!std::exchange(placed_, true)) {
+    ensurePolished();
+    setMinimumSize(minimumSizeHint().expandedTo(least_));
+    resize(sizeHint().expandedTo(initial_));
+    if (fixed_) setFixedSize(size());
+  }
+  const QWidget* const neighbour = parentWidget() ? parentWidget() : this;
+  move(neighbour->screen()->availableGeometry().center() - rect().center());
+}
+
+void Dialog::ShowModal() {
+  if (isVisible()) return;
+  Place();
+  // The main window owns them all, but each must stay above the one that opened it.
+  QWidget* opener = QApplication::activeModalWidget();
+  if (!opener) opener = QApplication::activeWindow();
+  if (opener && opener != this) {
+    create();
+    windowHandle()->setTransientParent(opener->windowHandle());
+  }
+  exec();
+}
+
+void Dialog::ShowModeless() {
+  if (!placed_) Place();
+  showNormal();
+  raise();
+  activateWindow();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event) {
+  QPushButton* button = nullptr;
+  if (event->key() == Qt::Key_Escape) {
+    button = cancelButton_;
+  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button) button = defaultButton_;
+  }
+  if (button) button->click();
+}
+
+void Dialog::closeEvent(QCloseEvent* event) {
+  if (isVisible()) CloseBoxPressed();
+  event->accept();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,100 @@
+#include "common/image_context.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "common/code_page.h"
+
+namespace quorvane {
+namespace {
+
+// Far enough outside the image that no text or outline reaches back in, and small enough for Qt's
+// arithmetic, which the corners of a damaged location could overflow.
+constexpr int FarOutside = 1 << 14;
+
+QRect RectOf(const Box& box) {
+  return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
+}
+
+}  // namespace
+
+Box BoxAt(QPoint corner, QSize size) {
+  return {corner.x(), corner.y(), corner.x() + size.width(), corner.y() + size.height()};
+}
+
+template <typename Draw>
+void ImageContext::Paint(Draw draw) {
+  if (image_.isNull()) return;
+  QPainter painter(&image_);
+  painter.setPen(QPen(penColor_, penWidth_));
+  draw(painter);
+}
+
+Box ImageContext::Clamped(const Box& box, int margin) const {
+  const auto x = [&](int value) { return std::clamp(value, -margin, image_.width() + margin); };
+  const auto y = [&](int value) { return std::clamp(value, -margin, image_.height() + margin); };
+  return {x(box.Left), y(box.Top), x(box.Right), y(box.Bottom)};
+}
+
+void ImageContext::Resize(QSize size) {
+  if (size != image_.size()) image_ = QImage(size, QImage::Format_RGB32);
+}
+
+void ImageContext::SetPen(const QColor& color, int width) {
+  penColor_ = color;
+  penWidth_ = width;
+}
+
+void ImageContext::Fill(const QColor& color) { image_.fill(color); }
+
+void ImageContext::Fill(const Box& box, const QColor& color) {
+  const Box inside = Clamped(box, 0);
+  const Surface surface = Pixels();
+  const Pixel pixel = color.rgb();
+  for (int y = inside.Top; y < inside.Bottom; ++y) {
+    std::fill_n(surface.Row(y) + inside.Left, inside.Right - inside.Left, pixel);
+  }
+}
+
+void ImageContext::Copy(const ImageContext& source, QPoint to) {
+  Paint([&](QPainter& painter) { painter.drawImage(to, source.image_); });
+}
+
+void ImageContext::Polygon(const QPolygon& corners) {
+  Paint([&](QPainter& painter) { painter.drawPolygon(corners); });
+}
+
+Surface ImageContext::Pixels() {
+  return {reinterpret_cast<Pixel*>(image_.bits()), image_.width(), image_.height(),
+          image_.bytesPerLine() / static_cast<qsizetype>(sizeof(Pixel))};
+}
+
+void ImageContext::Rectangle(const Box& box) {
+  const Box near = Clamped(box, FarOutside);
+  // The pen is centred on the box's outermost pixels.
+  const int before = penWidth_ / 2;
+  const int after = (penWidth_ - 1) / 2;
+  const int left = std::min(near.Left, near.Right) - before;
+  const int top = std::min(near.Top, near.Bottom) - before;
+  const int right = std::max(near.Left, near.Right) + after;
+  const int bottom = std::max(near.Top, near.Bottom) + after;
+  Fill({left, top, right, top + penWidth_}, penColor_);
+  Fill({left, bottom - penWidth_, right, bottom}, penColor_);
+  Fill({left, top, left + penWidth_, bottom}, penColor_);
+  Fill({right - penWidth_, top, right, bottom}, penColor_);
+}
+
+void ImageContext::Ellipse(const Box& box) {
+  const QRect rect = RectOf(Clamped(box, FarOutside));
+  Paint([&](QPainter& painter) { painter.drawEllipse(rect.adjusted(0, 0, -1, -1)); });
+}
+
+void ImageContext::Text(std::string_view text, const Box& box) {
+  const QRect rect = RectOf(Clamped(box, FarOutside));
+  if (rect.isEmpty() || !rect.intersects(image_.rect())) return;
+  Paint([&](QPainter& painter) {
+    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop, ShownText(text));
+  });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,115 @@
+#include "common/settings_store.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "common/messages.h"
+#include "common/paths.h"
+#include "platform/registry.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char VersionValue[] = "Version";
+constexpr char DataPathValue[] = "PathData";
+
+// Calls `visit` with the registry name and the field of every setting.
+template <typename SomeSettings, typename Visit>
+void ForEachSetting(SomeSettings& settings, Visit visit) {
+  visit(UnitLimit.Name, settings.MaxUnits);
+  visit(SpriteLimit.Name, settings.MaxSprites);
+  visit(TriggerLimit.Name, settings.MaxTriggers);
+  visit(BriefingLimit.Name, settings.MaxBriefings);
+  visit("GridLast", settings.GridLast);
+  visit("GridOn", settings.GridOn);
+  visit("GridSnap", settings.GridSnap);
+  visit("GridX", settings.GridX);
+  visit("GridY", settings.GridY);
+  visit("PathOpen", settings.PathOpen.Folder);
+  visit("PathOpenLast", settings.PathOpen.UseLast);
+  visit("PathSave", settings.PathSave.Folder);
+  visit("PathSaveLast", settings.PathSave.UseLast);
+  visit("PathBrushes", settings.PathBrushes.Folder);
+  visit("PathBrushesLast", settings.PathBrushes.UseLast);
+  visit(DataPathValue, settings.PathData);
+}
+
+void SaveSettingString(const char* name, const std::string& text) {
+  RegistryKey key(EditorKey);
+  key.Set(name, text);
+  key.Save();
+}
+
+RegistryKey RecentMapsKey() { return RegistryKey(std::string(EditorKey) + "\\RecentMaps"); }
+
+}  // namespace
+
+QString ProgramVersion() { return QUORVANE_VERSION; }
+
+void InitSettings() {
+  if (RegistryKey(EditorKey).Text(VersionValue) == QUORVANE_VERSION) return;
+
+  Settings defaults;
+  defaults.PathOpen.Folder = FindIgnoringCase(GetGameInstallPath(), "maps");
+  defaults.PathSave.Folder = defaults.PathOpen.Folder;
+  defaults.PathData = ToPath(QCoreApplication::applicationDirPath()) / "data";
+  defaults.PathBrushes.Folder = defaults.PathData;
+  SaveSettings(defaults);
+  SaveSettingString(VersionValue, QUORVANE_VERSION);
+  ShowWarning(
+      "This is your first time running a new version of Quorvane.\r\n"
+      "New settings have been added to your registry.\r\n"
+      "It is recommended that you look over the settings in the\r\n"
+      "Options window, make any necessary changes, and restart Quorvane.");
+}
+
+Settings LoadSettings() {
+  const RegistryKey key(EditorKey);
+  Settings settings;
+  ForEachSetting(settings, [&key]<typename Value>(const char* name, Value& value) {
+    if constexpr (std::is_same_v<Value, Path>) {
+      value = key.Text(name).value_or("");
+    } else {
+      value = static_cast<Value>(key.Number(name).value_or(value));
+    }
+  });
+  if (settings.GridX < 1) settings.GridX = DefaultGridSpacing;
+  if (settings.GridY < 1) settings.GridY = DefaultGridSpacing;
+  return settings;
+}
+
+void SaveSettings(const Settings& settings) {
+  RegistryKey key(EditorKey);
+  ForEachSetting(settings, [&key](const char* name, const auto& value) { key.Set(name, value); });
+  key.Save();
+}
+
+void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen) {
+  Settings settings = LoadSettings();
+  if (!(settings.*dialog).UseLast) return;
+  (settings.*dialog).Folder = GetFolder(chosen);
+  SaveSettings(settings);
+}
+
+void SetDataPath(const Path& folder) { SaveSettingString(DataPathValue, folder); }
+
+Path DataFile(std::string_view name) { return FindIgnoringCase(GetDataPath(), name); }
+
+std::array<Path, RecentMapCount> LoadRecentMaps() {
+  const RegistryKey key = RecentMapsKey();
+  std::array<Path, RecentMapCount> maps;
+  for (int i = 0; i < RecentMapCount; ++i) maps[i] = key.Text(std::to_string(i + 1)).value_or("");
+  return maps;
+}
+
+void AddRecentMap(const Path& path) {
+  const auto maps = LoadRecentMaps();
+  const auto sameName = [&path](const Path& map) { return map.filename() == path.filename(); };
+  if (std::ranges::any_of(maps, sameName)) return;
+
+  RegistryKey key = RecentMapsKey();
+  for (int i = 0; i < RecentMapCount; ++i) key.Set(std::to_string(i + 1), i ? maps[i - 1] : path);
+  key.Save();
+}
+
+}  // namespace quorvane

@@ -1,0 +1,63 @@
+// The editor's settings and its recent maps, in the registry. Failures to write are not reported.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string_view>
+
+#include "platform/installation.h"
+
+namespace quorvane {
+
+inline constexpr int DefaultGridSpacing = 32;
+inline constexpr int RecentMapCount = 5;
+
+// Major, minor and revision, joined by points.
+QString ProgramVersion();
+
+// The folder in which a file dialog starts.
+struct DialogFolder {
+  Path Folder;
+  bool UseLast = true;  // It follows the user's last choice.
+};
+
+struct Settings {
+  int MaxUnits = UnitLimit.Default;
+  int MaxSprites = SpriteLimit.Default;
+  int MaxTriggers = TriggerLimit.Default;
+  int MaxBriefings = BriefingLimit.Default;
+  bool GridLast = true;  // The grid is stored at exit.
+  bool GridOn = false;
+  bool GridSnap = false;
+  int GridX = DefaultGridSpacing;
+  int GridY = DefaultGridSpacing;
+  DialogFolder PathOpen;
+  DialogFolder PathSave;
+  DialogFolder PathBrushes;
+  Path PathData;
+};
+
+// On the first start of a version, writes the defaults and says so.
+void InitSettings();
+
+// A missing number has its default, and a missing path is empty.
+Settings LoadSettings();
+void SaveSettings(const Settings& settings);
+
+// Makes a file dialog start beside `chosen` next time, if it is set to follow the user.
+void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen);
+
+inline Path GetDataPath() { return ReadDataPath(); }
+void SetDataPath(const Path& folder);
+// A file of the data folder, in whatever case of letters it has there.
+Path DataFile(std::string_view name);
+
+inline Path GetGameInstallPath() { return ReadInstallPath(); }
+inline void SetGameInstallPath(const Path& folder) { WriteInstallPath(folder); }
+
+// The newest first; unused entries are empty.
+std::array<Path, RecentMapCount> LoadRecentMaps();
+// Does nothing when a map of that file name, in whatever folder, is listed already.
+void AddRecentMap(const Path& path);
+
+}  // namespace quorvane

@@ -8,6 +8,14 @@ SettingsWindows::SettingsWindows(Host& host) : host_(host) {}
 
 SettingsWindows::~SettingsWindows() = default;
 
+void SettingsWindows::EditPlayers(MapHandle /*hMap*/) {}
+
+void SettingsWindows::EditUnits(MapHandle /*hMap*/, int /*preSelect*/) {}
+
+void SettingsWindows::EditUpgrades(MapHandle /*hMap*/) {}
+
+void SettingsWindows::EditTechs(MapHandle /*hMap*/) {}
+
 void SettingsWindows::EditScenarioProperties(MapHandle hMap) {
   OnDemand(scenarioProperties_, host_).Load(hMap);
 }

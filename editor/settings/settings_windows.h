@@ -15,6 +15,11 @@ class SettingsWindows {
   explicit SettingsWindows(Host& host);
   ~SettingsWindows();
 
+  void EditPlayers(MapHandle hMap);
+  // `preSelect` is the unit type to show first, or -1.
+  void EditUnits(MapHandle hMap, int preSelect = -1);
+  void EditUpgrades(MapHandle hMap);
+  void EditTechs(MapHandle hMap);
   void EditScenarioProperties(MapHandle hMap);
 
  private:

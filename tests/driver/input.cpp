@@ -26,6 +26,9 @@ QWindow* Activate(QWidget& control) {
   const QWidget* const modal = QApplication::activeModalWidget();
   if (!QApplication::activePopupWidget() && (!modal || modal == window)) {
     window->activateWindow();
+    // The offscreen platform thinks that a window which was hidden still has the focus.
+    if (QApplication::focusWindow() == window->windowHandle())
+      QApplication::setActiveWindow(window);
     EXPECT_TRUE(WaitFor([window] { return QApplication::activeWindow() == window; }));
   }
   return window->windowHandle();

@@ -4,7 +4,8 @@
 
 namespace quorvane {
 
-SettingsWindows::SettingsWindows(Host& host) : host_(host) {}
+SettingsWindows::SettingsWindows(Host& host, TriggerWindows& triggers)
+    : host_(host), triggers_(triggers) {}
 
 SettingsWindows::~SettingsWindows() = default;
 
@@ -19,5 +20,11 @@ void SettingsWindows::EditTechs(MapHandle /*hMap*/) {}
 void SettingsWindows::EditScenarioProperties(MapHandle hMap) {
   OnDemand(scenarioProperties_, host_).Load(hMap);
 }
+
+void SettingsWindows::EditForces(MapHandle /*hMap*/) {}
+
+void SettingsWindows::EditFiles(MapHandle /*hMap*/) {}
+
+void SettingsWindows::EditStrings(MapHandle /*hMap*/) {}
 
 }  // namespace quorvane

@@ -8,11 +8,12 @@
 namespace quorvane {
 
 class frmScenarioProperties;
+class TriggerWindows;
 
 // Each function runs a modal window, which is created on its first use.
 class SettingsWindows {
  public:
-  explicit SettingsWindows(Host& host);
+  SettingsWindows(Host& host, TriggerWindows& triggers);
   ~SettingsWindows();
 
   void EditPlayers(MapHandle hMap);
@@ -21,9 +22,13 @@ class SettingsWindows {
   void EditUpgrades(MapHandle hMap);
   void EditTechs(MapHandle hMap);
   void EditScenarioProperties(MapHandle hMap);
+  void EditForces(MapHandle hMap);
+  void EditFiles(MapHandle hMap);
+  void EditStrings(MapHandle hMap);
 
  private:
   Host& host_;
+  TriggerWindows& triggers_;
   std::unique_ptr<frmScenarioProperties> scenarioProperties_;
 };
 

@@ -1,0 +1,81 @@
+#include "main/dialogs/frm_resize.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/messages.h"
+#include "quorvane/engine.h"
+
+namespace quorvane {
+namespace {
+
+bool IsStandardSide(int tiles) {
+  constexpr std::array standardSides{64, 96, 128, 192, 256};
+  return std::ranges::count(standardSides, tiles) > 0;
+}
+
+bool ConfirmSize(int width, int height) {
+  if (IsStandardSide(width) && IsStandardSide(height)) return true;
+  return Ask("Map sizes other than 64, 96, 128, 192, 256 will crash StarCraft if this map is the "
+             "first one loaded.  They also cannot be opened in StarEdit or any of its variants.  "
+             "Are you sure you want to continue?",
+             "Resize Warning", MessageButtons::YesNo) == Answer::Yes;
+}
+
+}  // namespace
+
+frmResize::frmResize(Workspace& workspace)
+    : Dialog("frmResize", "Resize Map", workspace.Window()), workspace_(workspace) {
+  auto* cmdCancel = Button("cmdCancel", "&Cancel");
+  auto* cmdOK = Button("cmdOK", "&OK");
+  numWidth_->setEnabled(false);
+  numHeight_->setEnabled(false);
+  SetFixedContent(Column({Form({{"Current Width:", numWidth_},
+                                {"Current Height:", numHeight_},
+                                {"New Width", numNewWidth_},
+                                {"New Height:", numNewHeight_},
+                                {"Place at X:", numDestX_},
+                                {"Place at Y:", numDestY_}}),
+                          Row({Stretch, cmdCancel, cmdOK})}),
+                  {240, 0});
+  SetDefaultButton(cmdOK);
+  SetCancelButton(cmdCancel);
+
+  OnClick(cmdCancel, [this] { hide(); });
+  OnClick(cmdOK, [this] { hMap_ == NoMap ? hide() : Apply(); });
+}
+
+void frmResize::Load(MapHandle hMap) {
+  hMap_ = hMap;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  GetDimensions(hMap, &width, &height);
+  const auto showSide = [hMap](NumberBox* box, int tiles) {
+    box->SetMin(hMap == NoMap ? 0 : 1);
+    box->SetValue(tiles);
+  };
+  showSide(numWidth_, width);
+  showSide(numHeight_, height);
+  showSide(numNewWidth_, width);
+  showSide(numNewHeight_, height);
+  numDestX_->SetValue(0);
+  numDestY_->SetValue(0);
+  numNewWidth_->setFocus();
+  ShowModal();
+}
+
+void frmResize::Apply() {
+  const int width = numNewWidth_->Whole();
+  const int height = numNewHeight_->Whole();
+  if (!ConfirmSize(width, height)) return;
+  if (!TerrainResize(hMap_, width, height, numDestX_->Whole(), numDestY_->Whole())) {
+    ShowError("Could not resize the map to " + std::to_string(width) + " x " +
+              std::to_string(height) + ".\r\nEach side must be from 1 to " +
+              std::to_string(MaxMapSide) + " tiles.");
+    return;
+  }
+  hide();
+  workspace_.ShowMap(hMap_);
+}
+
+}  // namespace quorvane

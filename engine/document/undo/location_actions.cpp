@@ -8,31 +8,45 @@
 namespace quorvane {
 namespace {
 
+std::optional<ObjectRef> LocationNamed(const ObjectList<LocationRecord>& locations, StringId id) {
+  for (const int slot : locations.UsedSlots()) {
+    if (id != 0 && locations[slot].NameString == id) return locations.RefTo(slot);
+  }
+  return std::nullopt;
+}
+
 // Takes the record out of its slot, so that its own use of the name no longer counts.
 HeldLocation Take(Scenario& scenario, int slot) {
   const LocationRecord record = std::exchange(scenario.Locations[slot], {});
   const StringId id = record.NameString;
   return {record, std::string(scenario.Strings.Text(id)),
-          scenario.Strings.Holds(id) ? CountReferences(scenario)[id] : 0};
+          scenario.Strings.Holds(id) ? CountReferences(scenario)[id] : 0,
+          LocationNamed(scenario.Locations, id)};
 }
 
 // Finds the string for a held name. It never writes over a text that has gained users since.
 class NameFinder {
  public:
   NameFinder(Scenario& scenario, const HeldLocation& held)
-      : strings_(scenario.Strings), uses_(CountReferences(scenario)), held_(held) {}
+      : locations_(scenario.Locations),
+        strings_(scenario.Strings),
+        uses_(CountReferences(scenario)),
+        held_(held) {}
 
   // The old string if it is as it was left, else a new one.
   StringId Restored() {
     const StringId id = held_.Record.NameString;
-    if (id == 0 || (HasName(id) && (held_.Name.empty() || !GainedUsers(id)))) return id;
-    return NewString();
+    if (id == 0) return 0;
+    if (const auto slot = held_.Namesake ? locations_.Find(*held_.Namesake) : std::nullopt) {
+      if (IsAsLeft(locations_[*slot].NameString)) return locations_[*slot].NameString;
+    }
+    return IsAsLeft(id) ? id : NewString();
   }
 
   // The same, except that the old string is filled again if it has merely been emptied.
   StringId RestoredInPlace() {
     const StringId id = held_.Record.NameString;
-    if (IsVacant(id)) strings_.Set(id, held_.Name);
+    if (held_.OtherUses == 0 && IsVacant(id)) strings_.Set(id, held_.Name);
     return Restored();
   }
 
@@ -46,6 +60,9 @@ class NameFinder {
  private:
   bool HasName(StringId id) const { return strings_.Text(id) == held_.Name; }
   bool GainedUsers(StringId id) const { return strings_.Holds(id) && uses_[id] > held_.OtherUses; }
+  bool IsAsLeft(StringId id) const {
+    return id != 0 && HasName(id) && (held_.Name.empty() || !GainedUsers(id));
+  }
   bool IsVacant(StringId id) const {
     return id != 0 && strings_.Holds(id) && strings_.Text(id).empty() && uses_[id] == 0;
   }
@@ -63,6 +80,7 @@ class NameFinder {
     return equal;
   }
 
+  const ObjectList<LocationRecord>& locations_;
   StringTable& strings_;
   std::vector<int> uses_;
   const HeldLocation& held_;

@@ -2,6 +2,7 @@
 // while the location is away, so a name is held as text and finds a number when it comes back.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "document/undo/object_actions.h"
@@ -13,6 +14,8 @@ struct HeldLocation {
   LocationRecord Record;
   std::string Name;
   int OtherUses;  // Of the name's string, at the time.
+  // Another location that used the string. Should it get a new number, this one follows.
+  std::optional<ObjectRef> Namesake;
 };
 
 class LocationStore {

@@ -1,0 +1,212 @@
+#include <cstdlib>
+#include <set>
+
+#include "editing_test.h"
+#include "platform/system.h"
+
+namespace quorvane {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+constexpr int Marker = 9999;
+// Terrains of the jungle, as the isometric brush numbers them.
+constexpr int HighDirt = 3;
+constexpr int RockyGround = 6;
+
+class Brushes : public EditingTest {
+ protected:
+  void FillWithMarker() { TerrainBrushBlock(hMap, 0, 0, Highest, Highest, Marker, BlockTile, 0); }
+
+  // The tile groups of the left halves of the cells, row by row.
+  std::vector<std::vector<int>> Groups(int cells, int rows) {
+    std::vector<std::vector<int>> groups(rows);
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < 2 * cells; col += 2) {
+        EXPECT_EQ(TileAt(hMap, col + 1, row), TileAt(hMap, col, row) + TilesPerGroup);
+        groups[row].push_back(TileAt(hMap, col, row) / TilesPerGroup);
+      }
+    }
+    return groups;
+  }
+
+  std::set<int> IndexesInUse() {
+    std::set<int> indexes;
+    for (const int tile : Tiles()) {
+      if (tile != Marker) indexes.insert(tile % TilesPerGroup);
+    }
+    return indexes;
+  }
+};
+
+TEST_F(Brushes, ABlockIsMovedOntoTheMapOnTheLeftAndCutOnTheRight) {
+  TerrainBrushBlock(hMap, Side, 0, 1, 1, Marker, BlockTile, 0);
+  TerrainBrushBlock(hMap, Highest, Highest, Highest, Highest, Marker, BlockTile, 0);
+  TerrainBrushBlock(hMap, 0, 0, Lowest, 1, Marker, BlockTile, 0);
+  EXPECT_EQ(Undo(hMap), 0);
+
+  std::vector<int> expected = Tiles();
+  TerrainBrushBlock(hMap, -2, Lowest, 4, 1, Marker, BlockTile, 0);
+  TerrainBrushBlock(hMap, Side - 1, Side - 1, Highest, Highest, Marker, BlockTile, 0);
+  expected[0] = expected[1] = expected[2] = expected[3] = expected.back() = Marker;
+  EXPECT_EQ(Tiles(), expected);
+}
+
+TEST_F(Brushes, ABlockDrawsItsRandomNumbersColumnByColumn) {
+  // High dirt has 9 plain tiles and 5 variants.
+  const auto draw = [] { return std::rand() % 100 < 50 ? 10 + std::rand() % 5 : std::rand() % 9; };
+  std::srand(1);
+  std::rand();  // The top tile of the first column continues its neighbour.
+  const int lone = draw();
+  const int upper = draw();
+  const int lower = draw();
+  std::rand();
+  std::rand();
+  const int next = std::rand();
+
+  TerrainBrushBlock(hMap, 4, 0, 1, 1, 4 * 16 + 7, BlockTile, 0);
+  std::srand(1);
+  TerrainBrushBlock(hMap, 5, 0, 3, 2, 4, BlockTerrain, 50);
+  EXPECT_EQ(std::rand(), next);
+  const auto row = [&](int y) {
+    return std::vector{TileAt(hMap, 5, y), TileAt(hMap, 6, y), TileAt(hMap, 7, y)};
+  };
+  EXPECT_THAT(row(0), ElementsAre(5 * 16 + 7, 4 * 16 + upper, 5 * 16 + upper));
+  EXPECT_THAT(row(1), ElementsAre(5 * 16 + lone, 4 * 16 + lower, 5 * 16 + lower));
+}
+
+TEST_F(Brushes, OddTerrainsAndModesAreSafe) {
+  struct Case {
+    int Value;
+    int Mode;
+    int LeastTile;
+    int GreatestTile;
+  };
+  for (const Case& c : std::initializer_list<Case>{{0, BlockTerrain, 0, 0},
+                                                   {1, BlockTerrain, 16, 28},
+                                                   {28, BlockTerrain, 28 * 16, 29 * 16},
+                                                   {30, BlockTerrain, Marker, Marker},
+                                                   {-2, BlockTerrain, Marker, Marker},
+                                                   {Dirt, 2, Marker, Marker}}) {
+    FillWithMarker();
+    std::srand(1);
+    EXPECT_EQ(TerrainBrushBlock(hMap, 0, 0, Side, Side, c.Value, c.Mode, 100), 1);
+    const auto [least, greatest] = std::ranges::minmax(Tiles());
+    EXPECT_EQ(std::pair(least, greatest), std::pair(c.LeastTile, c.GreatestTile)) << c.Value;
+    Undo(hMap);
+    EXPECT_THAT(Tiles(), Each(Marker));
+  }
+}
+
+TEST_F(Brushes, ASmallStrokeIsOutlinedAndTraced) {
+  TerrainBrushIsom(hMap, 2, 1, 1, 1, HighDirt, 0);
+  EXPECT_EQ(
+      Groups(4, 5),
+      (std::vector<std::vector<int>>{
+          {2, 38, 42, 2}, {56, 36, 40, 62}, {58, 44, 50, 64}, {60, 46, 52, 66}, {2, 48, 54, 2}}));
+  EXPECT_EQ(Contents(StateFolder() / "QVDebug.txt"),
+            "Bottom Left:\t{DT, DT, DT, DT, DT, DT}\n"
+            "Bottom Right:\t{DT, DT, DT, DT, DT, DT}\n"
+            "Top Left:\t{DT, DT, DT, BL, BL2, BL3}\n"
+            "Top Right:\t{DT, DT, DT, BR, BR2, BR3}\n"
+            "Left Corner:\t{DT, DT, DT, DT, DT, DT}\n"
+            "Right Corner:\t{DT, DT, DT, DT, DT, DT}\n"
+            "----------------------------\n");
+}
+
+TEST_F(Brushes, OverlappingStrokesJoin) {
+  const auto paint = [&](int terrain) {
+    TerrainBrushBlock(hMap, 0, 0, Side, Side, Dirt, BlockTerrain, 0);
+    TerrainBrushIsom(hMap, 2, 1, 3, 2, terrain, 0);
+    TerrainBrushIsom(hMap, 8, 1, 1, 2, terrain, 0);
+    TerrainBrushIsom(hMap, 2, 5, 1, 1, terrain, 0);
+    return Groups(8, 9);
+  };
+  EXPECT_EQ(paint(HighDirt), (std::vector<std::vector<int>>{{2, 2, 38, 42, 2, 38, 42, 2},
+                                                            {2, 38, 36, 40, 38, 36, 40, 62},
+                                                            {56, 36, 4, 4, 36, 4, 4, 64},
+                                                            {58, 4, 4, 4, 4, 50, 62, 66},
+                                                            {60, 38, 42, 4, 4, 52, 64, 2},
+                                                            {56, 36, 40, 62, 50, 54, 66, 2},
+                                                            {58, 44, 50, 64, 52, 54, 2, 2},
+                                                            {60, 46, 52, 66, 54, 2, 2, 2},
+                                                            {2, 48, 54, 2, 2, 2, 2, 2}}));
+  // This terrain has neither cliffs nor inner corners.
+  EXPECT_EQ(paint(RockyGround),
+            (std::vector<std::vector<int>>{{2, 2, 276, 280, 2, 276, 280, 2},
+                                           {2, 276, 278, 282, 276, 278, 282, 296},
+                                           {292, 278, 10, 10, 278, 10, 10, 298},
+                                           {294, 10, 10, 10, 10, 284, 296, 2},
+                                           {2, 276, 280, 10, 10, 286, 298, 2},
+                                           {292, 278, 282, 296, 284, 286, 2, 2},
+                                           {294, 288, 284, 298, 286, 2, 2, 2},
+                                           {2, 290, 286, 2, 2, 2, 2, 2},
+                                           {2, 2, 2, 2, 2, 2, 2, 2}}));
+}
+
+TEST_F(Brushes, ClutterChoosesBetweenPlainTilesAndVariants) {
+  FillWithMarker();
+  TerrainBrushIsom(hMap, -40, -20, 30, 30, HighDirt, 0);
+  EXPECT_LT(*IndexesInUse().rbegin(), 9);
+  TerrainBrushIsom(hMap, -40, -20, 30, 30, HighDirt, 100);
+  EXPECT_GT(*IndexesInUse().begin(), 9);
+}
+
+TEST_F(Brushes, AStrokeOverTheEdgeIsCutNotMoved) {
+  constexpr int Shift = 8;
+  TerrainResize(hMap, 2 * Side, 2 * Side, 0, 0);
+  TerrainBrushBlock(hMap, 0, 0, Highest, Highest, Dirt, BlockTerrain, 0);
+  TerrainBrushIsom(hMap, 2, 5, 4, 4, HighDirt, 0);
+  TerrainResize(hMap, Side, Side, -Shift, -Shift);
+  const auto whole = Groups(Side / 2, Side);
+
+  TerrainBrushBlock(hMap, 0, 0, Side, Side, Dirt, BlockTerrain, 0);
+  TerrainBrushIsom(hMap, 2 - Shift, 5 - Shift, 4, 4, HighDirt, 0);
+  EXPECT_EQ(Groups(Side / 2, Side), whole);
+}
+
+TEST_F(Brushes, AbsurdStrokesPaintNothing) {
+  FillWithMarker();
+  for (const auto& [position, size, terrain] :
+       {std::tuple(4, 2, 16), std::tuple(4, 2, -1), std::tuple(4, -1, HighDirt),
+        std::tuple(4, Highest, HighDirt), std::tuple(Highest, 2, HighDirt),
+        std::tuple(Lowest, 2, HighDirt)}) {
+    EXPECT_EQ(TerrainBrushIsom(hMap, position, position, size, 5, terrain, 0), 1);
+  }
+  EXPECT_THAT(Tiles(), Each(Marker));
+}
+
+TEST_F(Brushes, ResizingMovesTilesAndFogAndDropsOnlyTheTerrainHistory) {
+  Saved<std::uint8_t>("MASK");
+  {
+    Archive archive = Archive::OpenToChange("saved.scx").value();
+    std::string file(AsText(archive.Read(ScenarioMember).value()));
+    file[file.find("MASK") + 8] = 7;
+    file[file.find("ISOM") + 8] = 7;
+    ASSERT_TRUE(archive.Write(ScenarioMember, AsBytes(file)));
+  }
+  hMap = OpenMap("saved.scx");
+  AddUnits({1});
+  FillWithMarker();
+  FillWithMarker();
+  Undo(hMap);
+
+  for (const int side : {Lowest, 0, MaxMapSide + 1}) {
+    EXPECT_EQ(TerrainResize(hMap, side, 4, 0, 0), 0);
+    EXPECT_EQ(TerrainResize(hMap, 4, side, 0, 0), 0);
+  }
+  EXPECT_EQ(TerrainResize(hMap, 3, 2, 1, 1), 1);
+  EXPECT_THAT(Saved<std::uint8_t>("MASK"), ElementsAre(255, 255, 255, 255, 7, 255));
+  EXPECT_EQ(Saved<std::uint8_t>("ISOM"), Bytes(2 * 3 * 8));
+  EXPECT_EQ(Redo(hMap), 0);
+  EXPECT_EQ(Undo(hMap), 1);
+  EXPECT_EQ(Undo(hMap), 0);
+  EXPECT_THAT(Tiles(), ElementsAre(0, 0, 0, 0, Marker, Marker));
+
+  EXPECT_EQ(TerrainResize(hMap, 2, 2, Highest, Lowest), 1);
+  EXPECT_THAT(Tiles(), Each(0));
+}
+
+}  // namespace
+}  // namespace quorvane

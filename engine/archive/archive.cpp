@@ -58,15 +58,17 @@ void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle)
 std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
   HANDLE handle = nullptr;
   const auto open = [&](const char* plainPath) {
-    // Protectors claim a later format, which the game does not look at.
-    return SFileOpenArchive(plainPath, 0, flags | MPQ_OPEN_FORCE_MPQ_V1, &handle);
+    return SFileOpenArchive(plainPath, 0, flags, &handle);
   };
   if (!HasSafeHeader(path) || !WithPlainPath(path, open)) return std::nullopt;
   return Archive(handle);
 }
 
 std::optional<Archive> Archive::OpenToRead(const Path& path) {
-  return Open(path, MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES);
+  // Protectors claim a later format, which the game does not look at. Forcing the first one makes
+  // an archive read-only, so it cannot be done for changes too.
+  return Open(path, MPQ_OPEN_READ_ONLY | MPQ_OPEN_FORCE_MPQ_V1 | MPQ_OPEN_NO_LISTFILE |
+                        MPQ_OPEN_NO_ATTRIBUTES);
 }
 
 std::optional<Archive> Archive::OpenToChange(const Path& path) {

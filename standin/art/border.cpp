@@ -140,10 +140,10 @@ Border ReadBorder(const Row& terrain) {
   static const std::map<std::string, Border> borders{
       {"none", {}},
       {"kerb", {}},
-      {"blend", {.Wobble = 8}},
-      {"ledge", {.Wobble = 6, .Drop = 8}},
-      {"hollow", {.Wobble = 6, .Drop = 8, .Sunken = true}},
-      {"cliff", {.Wobble = 7, .Drop = 30}},
+      {"blend", {.Wobble = 11}},
+      {"ledge", {.Wobble = 8, .Drop = 8}},
+      {"hollow", {.Wobble = 8, .Drop = 8, .Sunken = true}},
+      {"cliff", {.Wobble = 9, .Drop = 30}},
       {"wall", {.Drop = 26}},
       {"pit", {.Drop = 14, .Sunken = true}},
   };

@@ -33,10 +33,13 @@ float CellNoise::Smooth(float x, float y, int across, int down) const {
   const float v = y * down / CellHeight;
   const int column = std::floor(u);
   const int row = std::floor(v);
-  const auto along = [&](int r) {
-    return Ease(Node(column, r, across, down), Node(column + 1, r, across, down), u - column);
+  // Nodes on the edges recur in every cell, and at full strength would show as stripes.
+  const auto node = [&](int c, int r) {
+    const bool shared = c % across == 0 || r % down == 0;
+    return (2 * Node(c, r, across, down) - 1) * (shared ? 0.45f : 1);
   };
-  return 2 * Ease(along(row), along(row + 1), v - row) - 1;
+  const auto along = [&](int r) { return Ease(node(column, r), node(column + 1, r), u - column); };
+  return Ease(along(row), along(row + 1), v - row);
 }
 
 float CellNoise::Rough(float x, float y) const {

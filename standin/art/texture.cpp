@@ -52,13 +52,18 @@ float Cracks(const CellNoise& noise, int x, int y) {
   return 0.4f + 0.6f * Soil(noise, x, y) - 0.65f * Crack(noise, x, y, 0.16f);
 }
 
+float Ice(const CellNoise& noise, int x, int y) {
+  const float crack = Crack(noise, x, y, 0.1f) * Clamp01(0.15f + 1.5f * noise.Smooth(x, y, 4, 3));
+  return 0.45f + 0.12f * noise.Rough(x, y) + 0.5f * crack;
+}
+
 float Lava(const CellNoise& noise, int x, int y) {
   const float glow = Crack(noise, x, y, 0.24f);
   return 0.2f * Soil(noise, x, y) - 0.05f + glow * glow;
 }
 
 float Creep(const CellNoise& noise, int x, int y) {
-  return 0.35f + 0.3f * noise.Rough(x, y) + 0.3f * Crack(noise, x, y, 0.3f) +
+  return 0.35f + 0.3f * noise.Rough(x, y) + 0.15f * Crack(noise, x, y, 0.3f) +
          0.4f * Relief(noise, x, y);
 }
 
@@ -174,6 +179,7 @@ Material ReadMaterial(const Row& terrain) {
       {"grass", {Grass, Flowers}},
       {"grating", {Grating, Hatch}},
       {"gravel", {Gravel, Stones}},
+      {"ice", {Ice}},
       {"lava", {Lava}},
       {"leaves", {Leaves, Flowers}},
       {"mud", {Mud, Stones}},

@@ -1,6 +1,7 @@
 // A device context over plain memory, which notes the shapes and texts that it is asked for.
 #pragma once
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ class MemoryContext : public DeviceContext {
   void Text(std::string_view text, const Box& box) override { Texts.emplace_back(text, box); }
 
   Pixel At(int x, int y) const { return Contents.at(y * width_ + x); }
-  bool IsBlank() const { return Contents == std::vector(Contents.size(), Blank); }
+  bool IsBlank() const { return std::ranges::count(Contents, Blank) == std::ssize(Contents); }
 
   std::vector<Pixel> Contents;
   std::vector<Box> Rectangles;

@@ -17,7 +17,7 @@ FileSet MakeDataFiles(const Path& sources) {
   const Palette palette = ReadUnitPalette(sources);
   return {
       {"units.pal", EncodePalette(palette, ChannelOrder::BlueFirst)},
-      {"terrain.pal", EncodePalette(WithoutPlayerColour(palette), ChannelOrder::BlueFirst)},
+      {"terrain.pal", EncodePalette(MakeTerrainPalette(palette), ChannelOrder::BlueFirst)},
       {"owner.dat", MakePlayerColours(sources)},
       {"unitweap.dat", MakeUnitWeapons(sources)},
       {"small.qvl", MakeFont(ReadGlyphs(sources, "small"))},

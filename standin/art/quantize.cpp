@@ -67,10 +67,11 @@ std::vector<Cluster> Divide(std::span<Bin> bins, std::size_t count) {
     Cluster& worst = *std::ranges::max_element(clusters, {}, &Cluster::Error);
     if (worst.Error < 1) break;
     const std::span<Bin> all = worst.Bins;
-    const auto upper = std::ranges::partition(
-        all, [&](const Bin& bin) { return bin.Channels[worst.Widest] < worst.Mean[worst.Widest]; });
-    worst = Cluster(all.first(all.size() - upper.size()));
-    clusters.emplace_back(all.last(upper.size()));
+    const auto upper = std::partition(all.begin(), all.end(), [&](const Bin& bin) {
+      return bin.Channels[worst.Widest] < worst.Mean[worst.Widest];
+    });
+    worst = Cluster(all.first(upper - all.begin()));
+    clusters.emplace_back(all.last(all.end() - upper));
   }
   return clusters;
 }

@@ -10,9 +10,6 @@ namespace {
 // Along each side of a pixel.
 constexpr int Samples = 2;
 
-// The entries that are the same in every tileset's palette.
-constexpr int FirstSharedEntry = 16;
-constexpr int LastSharedEntry = 199;
 constexpr std::uint8_t Shadow = 138;
 constexpr std::uint8_t Outline = 139;
 constexpr std::uint8_t Ink = 85;

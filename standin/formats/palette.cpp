@@ -25,12 +25,15 @@ Palette ReadUnitPalette(const Path& sources) {
   return palette;
 }
 
-Palette WithoutPlayerColour(Palette palette) {
+Palette MakeTerrainPalette(Palette units) {
+  constexpr Colour earth = Rgb(0x5C5040);
+  std::fill(units.begin() + 1, units.begin() + FirstPlayerEntry, earth);
+  std::fill(units.begin() + LastSharedEntry + 1, units.end() - 1, earth);
   for (int shade = 0; shade < PlayerShades; ++shade) {
-    Colour& colour = palette[FirstPlayerEntry + shade];
+    Colour& colour = units[FirstPlayerEntry + shade];
     colour = Rgb(0xC8CCD4) * (colour.Red / 255);
   }
-  return palette;
+  return units;
 }
 
 Bytes MakePlayerColours(const Path& sources) {

@@ -6,13 +6,18 @@
 
 namespace quorvane {
 
+// The entries that are the same in every tileset's palette.
+inline constexpr int FirstSharedEntry = 16;
+inline constexpr int LastSharedEntry = 199;
+
 enum class ChannelOrder { RedFirst, BlueFirst };
 
 Bytes EncodePalette(const Palette& palette, ChannelOrder order);
 
 Palette ReadUnitPalette(const Path& sources);
-// The palette of pictures that are drawn without an owner: grey in place of a player's colour.
-Palette WithoutPlayerColour(Palette palette);
+// The palette of pictures that have no owner. One serves all tilesets, so it has neutral colours
+// where theirs differ, and grey in place of a player's.
+Palette MakeTerrainPalette(Palette units);
 
 // owner.dat
 Bytes MakePlayerColours(const Path& sources);

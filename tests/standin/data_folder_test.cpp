@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <set>
+#include <sstream>
 
 #include "archive/archive.h"
 #include "platform/text.h"
@@ -55,12 +55,14 @@ TEST(DataFolder, ListsHoldEveryNumberOnce) {
 }
 
 TEST(DataFolder, UnitNamesStayDistinctInTriggerText) {
-  const std::regex raceWords("(Terran|Protoss|Zerg) ");
   const std::set keepRace{50, 145, 153, 158, 161, 191, 192, 193, 194, 195, 196, 197, 198, 199};
   std::set<std::string> names;
   for (const Item& item : ItemsOf("units.lst")) {
     std::string name = item.Line.substr(item.Line.find(':') + 1);
-    if (!keepRace.contains(std::stoi(item.Line))) name = std::regex_replace(name, raceWords, "");
+    for (const std::string_view race : {"Terran ", "Protoss ", "Zerg "}) {
+      const std::size_t at = name.find(race);
+      if (at != name.npos && !keepRace.contains(std::stoi(item.Line))) name.erase(at, race.size());
+    }
     std::erase_if(name,
                   [](char c) { return std::string_view("(), ").find(c) != std::string::npos; });
     EXPECT_TRUE(names.insert(LowerCase(name)).second) << item.Line;

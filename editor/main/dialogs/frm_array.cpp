@@ -57,6 +57,7 @@ QWidget* frmArray::LayOutOrigin() {
 void frmArray::Load(MapHandle hMap) {
   hMap_ = hMap;
   SetOriginLimits();
+  tabMode_->setFocus();
   ShowModeless();
 }
 

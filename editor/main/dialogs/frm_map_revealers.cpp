@@ -41,6 +41,7 @@ frmMapRevealers::frmMapRevealers(Workspace& workspace)
 
 void frmMapRevealers::Load(MapHandle hMap) {
   hMap_ = hMap;
+  chkAll_->setFocus();
   ShowModal();
 }
 

@@ -39,9 +39,7 @@ class PropertyDialog : public Dialog {
   }
 
   // Players are shown counted from 1.
-  NumberBox* Owner() {
-    return Bind(new NumberBox("numOwner", 1, UCHAR_MAX + 1), &Record::Owner, UCHAR_MAX, 0);
-  }
+  NumberBox* Owner() { return Bind(numOwner_, &Record::Owner, UCHAR_MAX, 0); }
 
   QLayout* Flags(const QString& name, std::uint16_t Record::*field, const QStringList& captions) {
     flagWords_.push_back({FlagBoxes(name, captions), field});
@@ -57,6 +55,7 @@ class PropertyDialog : public Dialog {
       field.Box->SetShowValue(field.Get(mask) == 1);
     }
     for (const FlagWord& word : flagWords_) word.Boxes.Show(values.*word.Field, mask.*word.Field);
+    numOwner_->setFocus();
   }
 
   // Gives the fields that the mask names to all selected objects.
@@ -100,6 +99,7 @@ class PropertyDialog : public Dialog {
     Apply(values, mask);
   }
 
+  NumberBox* numOwner_ = new NumberBox("numOwner", 1, UCHAR_MAX + 1);
   QPushButton* cmdOk_ = Button("cmdOk", "OK");
   QPushButton* cmdCancel_ = Button("cmdCancel", "Cancel");
   std::vector<NumberField> numbers_;

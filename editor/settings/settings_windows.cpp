@@ -1,6 +1,10 @@
 #include "settings/settings_windows.h"
 
+#include "settings/frm_player_settings.h"
 #include "settings/frm_scenario_properties.h"
+#include "settings/frm_tech_settings.h"
+#include "settings/frm_unit_settings.h"
+#include "settings/frm_upgrade_settings.h"
 
 namespace quorvane {
 
@@ -9,13 +13,15 @@ SettingsWindows::SettingsWindows(Host& host, TriggerWindows& triggers)
 
 SettingsWindows::~SettingsWindows() = default;
 
-void SettingsWindows::EditPlayers(MapHandle /*hMap*/) {}
+void SettingsWindows::EditPlayers(MapHandle hMap) { OnDemand(players_, host_, *this).Load(hMap); }
 
-void SettingsWindows::EditUnits(MapHandle /*hMap*/, int /*preSelect*/) {}
+void SettingsWindows::EditUnits(MapHandle hMap, int preSelect) {
+  OnDemand(units_, host_).Load(hMap, preSelect);
+}
 
-void SettingsWindows::EditUpgrades(MapHandle /*hMap*/) {}
+void SettingsWindows::EditUpgrades(MapHandle hMap) { OnDemand(upgrades_, host_).Load(hMap); }
 
-void SettingsWindows::EditTechs(MapHandle /*hMap*/) {}
+void SettingsWindows::EditTechs(MapHandle hMap) { OnDemand(techs_, host_).Load(hMap); }
 
 void SettingsWindows::EditScenarioProperties(MapHandle hMap) {
   OnDemand(scenarioProperties_, host_).Load(hMap);

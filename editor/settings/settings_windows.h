@@ -7,7 +7,11 @@
 
 namespace quorvane {
 
+class frmPlayerSettings;
 class frmScenarioProperties;
+class frmTechSettings;
+class frmUnitSettings;
+class frmUpgradeSettings;
 class TriggerWindows;
 
 // Each function runs a modal window, which is created on its first use.
@@ -29,6 +33,10 @@ class SettingsWindows {
  private:
   Host& host_;
   TriggerWindows& triggers_;
+  std::unique_ptr<frmPlayerSettings> players_;
+  std::unique_ptr<frmUnitSettings> units_;
+  std::unique_ptr<frmUpgradeSettings> upgrades_;
+  std::unique_ptr<frmTechSettings> techs_;
   std::unique_ptr<frmScenarioProperties> scenarioProperties_;
 };
 

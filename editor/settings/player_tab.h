@@ -1,0 +1,28 @@
+// One tab of the player settings window.
+#pragma once
+
+#include <QWidget>
+
+#include "common/controls.h"
+#include "quorvane/records.h"
+
+namespace quorvane {
+
+// A tab edits a working copy of its part of the map.
+class PlayerTab : public QWidget {
+ public:
+  // Replaces the working copy, and starts with nothing selected.
+  virtual void Read(MapHandle hMap) = 0;
+  virtual void Commit(MapHandle hMap) = 0;
+
+ protected:
+  // Only the frame grows, so that the panes stay in place from tab to tab.
+  void SetPanes(QWidget* picker, QWidget* frame) {
+    setLayout(Row({picker, Grow(frame)}));
+    setFocusProxy(picker);
+  }
+};
+
+inline QString PlayerCaption(int player) { return "Player " + QString::number(player + 1); }
+
+}  // namespace quorvane

@@ -1,0 +1,49 @@
+// The unit window's two frames for the damage of a unit's ground and air weapon.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "common/number_box.h"
+#include "platform/files.h"
+#include "quorvane/records.h"
+
+namespace quorvane {
+
+// Damage belongs to the weapon, which several unit types may share, and which a unit may use both
+// on the ground and in the air. The two frames then follow one another.
+class WeaponFrames : public QWidget {
+ public:
+  WeaponFrames();
+
+  void Show(MapHandle hMap, int unitType);
+  // Writes only a weapon whose damage was changed.
+  void Commit(MapHandle hMap) const;
+  // The boxes of a weapon that the unit lacks stay disabled.
+  void EnableBoxes(bool enabled);
+  void Copy();
+  void Paste();
+
+ private:
+  enum Target { Ground, Air, TargetCount };
+  enum Figure { Base, Bonus, FigureCount };
+  using Damage = std::array<std::uint16_t, FigureCount>;
+
+  static constexpr int NoWeapon = WeaponCount;
+
+  bool Has(Target target) const { return weapons_[target] != NoWeapon; }
+  bool OneWeapon() const { return Has(Ground) && weapons_[Ground] == weapons_[Air]; }
+  void Follow(const NumberBox* leader, NumberBox* follower);
+  Damage StoredDamage(MapHandle hMap, Target target) const;
+  Damage ReadDamage(Target target) const;
+  void ShowDamage(Target target, const Damage& damage);
+
+  // The ground weapon of every unit type, then the air weapon of every unit type.
+  Bytes weaponTable_;
+  std::array<int, TargetCount> weapons_{NoWeapon, NoWeapon};
+  std::array<std::array<NumberBox*, FigureCount>, TargetCount> boxes_{};
+  std::array<Damage, TargetCount> copiedWeapons_{};
+  bool copiedAirWeapon_ = false;
+};
+
+}  // namespace quorvane

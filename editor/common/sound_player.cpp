@@ -1,13 +1,48 @@
 #include "common/sound_player.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
 
-#include "common/paths.h"
+#include "common/wave_file.h"
 
 namespace quorvane {
+namespace {
+
+QAudioDevice OutputDevice() {
+  // Qt warns on the terminal when there is no sound server, which is no fault.
+  const QtMessageHandler handler =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  qInstallMessageHandler(handler);
+  return device;
+}
+
+QAudioFormat FormatOf(const Wave& wave) {
+  QAudioFormat format;
+  format.setChannelCount(wave.Channels);
+  format.setSampleRate(wave.SampleRate);
+  format.setSampleFormat(QAudioFormat::Int16);
+  return format;
+}
+
+}  // namespace
+
+// Not QSoundEffect: it remembers a file by its name, and plays the old sound after a replacement.
+class SoundPlayer::Playback {
+ public:
+  Playback(const QAudioDevice& device, const Wave& wave) : sink_(device, FormatOf(wave)) {
+    samples_.setData(reinterpret_cast<const char*>(wave.Samples.data()),
+                     std::span(wave.Samples).size_bytes());
+    samples_.open(QIODevice::ReadOnly);
+    sink_.start(&samples_);
+  }
+
+ private:
+  QBuffer samples_;
+  QAudioSink sink_;
+};
 
 SoundPlayer::SoundPlayer() = default;
 
@@ -15,14 +50,14 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::Play(const Path& file) {
   Stop();
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return;
-  if (QMediaDevices::defaultAudioOutput().isNull()) return;
-  effect_ = std::make_unique<QSoundEffect>();
-  effect_->setSource(QUrl::fromLocalFile(ToText(file)));
-  effect_->play();
+  const std::optional<Wave> wave = ParseWave(ReadFile(file).value_or(Bytes()));
+  if (!wave) return;
+  const QAudioDevice device = OutputDevice();
+  if (!device.isNull() && device.isFormatSupported(FormatOf(*wave))) {
+    playback_ = std::make_unique<Playback>(device, *wave);
+  }
 }
 
-void SoundPlayer::Stop() { effect_.reset(); }
+void SoundPlayer::Stop() { playback_.reset(); }
 
 }  // namespace quorvane

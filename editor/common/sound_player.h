@@ -5,8 +5,6 @@
 
 #include "platform/files.h"
 
-class QSoundEffect;
-
 namespace quorvane {
 
 class SoundPlayer {
@@ -14,12 +12,15 @@ class SoundPlayer {
   SoundPlayer();
   ~SoundPlayer();
 
-  // Stops the previous sound and returns at once. A missing file plays nothing.
+  // Stops the previous sound and returns at once. A file that is missing, or is no uncompressed
+  // wave file, plays nothing.
   void Play(const Path& file);
   void Stop();
 
  private:
-  std::unique_ptr<QSoundEffect> effect_;
+  class Playback;
+
+  std::unique_ptr<Playback> playback_;
 };
 
 }  // namespace quorvane

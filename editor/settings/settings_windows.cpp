@@ -1,7 +1,10 @@
 #include "settings/settings_windows.h"
 
+#include "settings/frm_file_import.h"
+#include "settings/frm_force_settings.h"
 #include "settings/frm_player_settings.h"
 #include "settings/frm_scenario_properties.h"
+#include "settings/frm_string_table.h"
 #include "settings/frm_tech_settings.h"
 #include "settings/frm_unit_settings.h"
 #include "settings/frm_upgrade_settings.h"
@@ -27,10 +30,12 @@ void SettingsWindows::EditScenarioProperties(MapHandle hMap) {
   OnDemand(scenarioProperties_, host_).Load(hMap);
 }
 
-void SettingsWindows::EditForces(MapHandle /*hMap*/) {}
+void SettingsWindows::EditForces(MapHandle hMap) { frmForceSettings(host_).Load(hMap); }
 
-void SettingsWindows::EditFiles(MapHandle /*hMap*/) {}
+void SettingsWindows::EditFiles(MapHandle hMap) { OnDemand(files_, host_).Load(hMap); }
 
-void SettingsWindows::EditStrings(MapHandle /*hMap*/) {}
+void SettingsWindows::EditStrings(MapHandle hMap) {
+  frmStringTable(host_, *this, triggers_).Load(hMap);
+}
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 
 namespace quorvane {
 
+class frmFileImport;
 class frmPlayerSettings;
 class frmScenarioProperties;
 class frmTechSettings;
@@ -14,7 +15,7 @@ class frmUnitSettings;
 class frmUpgradeSettings;
 class TriggerWindows;
 
-// Each function runs a modal window, which is created on its first use.
+// Each function runs a modal window. None is created before its first use.
 class SettingsWindows {
  public:
   SettingsWindows(Host& host, TriggerWindows& triggers);
@@ -38,6 +39,7 @@ class SettingsWindows {
   std::unique_ptr<frmUpgradeSettings> upgrades_;
   std::unique_ptr<frmTechSettings> techs_;
   std::unique_ptr<frmScenarioProperties> scenarioProperties_;
+  std::unique_ptr<frmFileImport> files_;
 };
 
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #include "common/wave_file.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace quorvane {
@@ -9,6 +10,11 @@ namespace {
 constexpr std::size_t TagSize = 4;
 constexpr std::size_t ChunkHeaderSize = 8;
 constexpr std::size_t FileHeaderSize = ChunkHeaderSize + TagSize;
+
+// Maps are other people's files, and Qt divides by zero at a rate of a few samples a second.
+constexpr int LeastSampleRate = 1000;
+constexpr int MostSampleRate = 192'000;
+constexpr int MostChannels = 8;
 
 enum Encoding : std::uint16_t { Pcm = 1, Extensible = 0xFFFE };
 // Where an extensible format names its true encoding.
@@ -43,6 +49,12 @@ ByteSpan FindChunk(ByteSpan file, std::string_view tag) {
   return {};
 }
 
+bool IsPlayable(const Format& format) {
+  return format.Encoding == Pcm && format.BitsPerSample >= CHAR_BIT && format.Channels >= 1 &&
+         format.Channels <= MostChannels && format.SampleRate >= LeastSampleRate &&
+         format.SampleRate <= MostSampleRate;
+}
+
 // Samples of one byte are unsigned. Of wider ones, the top two bytes are kept.
 std::int16_t Narrow(ByteSpan sample) {
   if (sample.size() == 1) return static_cast<std::int16_t>((sample[0] - 128) * 256);
@@ -58,11 +70,9 @@ std::optional<Wave> ParseWave(ByteSpan file) {
   if (format.Encoding == Extensible) {
     format.Encoding = ReadAt<std::uint16_t>(formatChunk, SubFormatOffset);
   }
-  const std::size_t sampleSize = format.BitsPerSample / 8;
-  if (format.Encoding != Pcm || format.Channels == 0 || format.SampleRate <= 0 || sampleSize == 0) {
-    return std::nullopt;
-  }
+  if (!IsPlayable(format)) return std::nullopt;
 
+  const std::size_t sampleSize = format.BitsPerSample / CHAR_BIT;
   const ByteSpan data = FindChunk(file, "data");
   Wave wave{format.Channels, format.SampleRate};
   wave.Samples.resize(data.size() / sampleSize / format.Channels * format.Channels);

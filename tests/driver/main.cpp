@@ -12,6 +12,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVANE_TEST_SCREEN);
+  qputenv("PULSE_SERVER", "unix:/nowhere");  // Tests are not to be heard.
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   QLocale::setDefault(QLocale::English);

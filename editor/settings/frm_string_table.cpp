@@ -15,7 +15,7 @@ namespace {
 // Wide enough for a whole line of a displayed text.
 constexpr QSize InitialSize(1000, 560);
 constexpr int PreviewHeight = 200;
-constexpr int UsageColumns = 28;
+constexpr int UsageColumns = 37;
 constexpr int FiltersPerColumn = 5;
 
 struct KindNames {

@@ -1,0 +1,228 @@
+#include "driver/window_test.h"
+#include "settings/frm_file_import.h"
+
+namespace quorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char Boom[] = "staredit\\wav\\boom.wav";
+
+class FileImport : public WindowTest {
+ protected:
+  void Manage(const std::function<void()>& use) {
+    WhileModal(
+        "frmFileImport", [this] { window.Load(hMap); },
+        [&](QWidget&) {
+          use();
+          Press(window, Qt::Key_Escape);
+        });
+  }
+
+  // Answers the input box that a button opens; with no name, accepts its proposal.
+  void ClickAndName(const QString& button, const std::optional<QString>& name) {
+    WhileModal(
+        "InputBox", [&] { Click(window, button); },
+        [&](QWidget& box) {
+          if (name) Enter(box, "txtAnswer", *name);
+          Press(box, Qt::Key_Return);
+        });
+  }
+
+  void Add(const Path& file, const std::string& contents, const std::optional<QString>& name = {}) {
+    Put(sandbox / file, contents);
+    host.FilesToChoose = {sandbox / file};
+    ClickAndName("cmdAdd", name);
+  }
+
+  // What Extract writes; empty when it writes nothing.
+  std::string Extracted() {
+    std::filesystem::remove(sandbox / "copy");
+    host.FilesToChoose = {sandbox / "copy"};
+    Click(window, "cmdExtract");
+    return Contents(sandbox / "copy");
+  }
+
+  QStringList EnabledCommands() const {
+    QStringList enabled;
+    for (const QString name : {"Extract", "Rename", "Delete", "Play", "Stop", "AddMPQ"}) {
+      if (Find(window, "cmd" + name).isEnabled()) enabled << name;
+    }
+    return enabled;
+  }
+
+  std::vector<StringId> StringsOf(const std::string& text) const {
+    std::vector<StringId> ids;
+    for (StringId id = 1; id <= 1024; ++id) {
+      if (StringOf(hMap, id) == text) ids.push_back(id);
+    }
+    return ids;
+  }
+
+  MemberFolder& members = host.Members(hMap);
+  frmFileImport window{host};
+  QListWidget& files = Find<QListWidget>(window, "lstFiles");
+  QListWidget& wavs = Find<QListWidget>(window, "lstWavs");
+  TreeView& tree = Find<TreeView>(window, "tvwMPQ");
+};
+
+TEST_F(FileImport, AddingKeepsOneMemberAndOneRowForAName) {
+  Manage([&] {
+    Add("LOUD.WAV", "loud");
+    EXPECT_THAT(Rows(wavs), IsEmpty());
+    Add("boom.wav", "old");
+    Add("other.wav", "new", "StarEdit\\WAV\\Boom.wav");
+    Add("unnamed.wav", "never", "");
+    EXPECT_THAT(Rows(files), ElementsAre("LOUD.WAV", Boom));
+    EXPECT_THAT(Rows(wavs), ElementsAre(Boom));
+  });
+  EXPECT_THAT(Listing(members.Location()), ElementsAre("LOUD.WAV", "staredit^wav^boom.wav"));
+  EXPECT_EQ(Contents(members.FileOf(Boom)), "new");
+  EXPECT_EQ(StringsOf(Boom).size(), 1);
+  Manage([&] { EXPECT_THAT(Rows(wavs), ElementsAre(Boom)); });
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(FileImport, ATypedNameStaysInsideTheFolder) {
+  const auto outside = Listing(sandbox.Data());
+  Manage([&] {
+    Add("file", "contents", "../escaped");
+    ClickRow(files, 0);
+    ClickAndName("cmdRename", "../../again");
+    EXPECT_THAT(Rows(files), ElementsAre("../../again"));
+    EXPECT_EQ(Extracted(), "contents");
+    EXPECT_EQ(host.FileRequests.back().InitFile, "again");
+    std::filesystem::remove(SoundCacheFolder().Location());
+  });
+  EXPECT_EQ(Listing(sandbox.Data()), outside);
+  EXPECT_EQ(Listing(members.Location()).size(), 1);
+}
+
+TEST_F(FileImport, RenamingChangesNoStringAndReplacesNothing) {
+  Put(members.FileOf("a.wav"), "first");
+  Put(members.FileOf("b.txt"), "second");
+  StringSetString(hMap, 100, "a.wav");
+  Manage([&] {
+    ClickRow(files, 0);
+    for (const char* taken : {"B.TXT", "(ListFile)", "staredit\\scenario.chk"}) {
+      ClickAndName("cmdRename", taken);
+      EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, taken)));
+    }
+    ClickAndName("cmdRename", "A.WAV");
+    EXPECT_THAT(Rows(files), ElementsAre("A.WAV", "b.txt"));
+    ClickRow(wavs, 0);
+    Click(window, "cmdRename");  // Only files are renamed.
+    EXPECT_EQ(Extracted(), "first");
+  });
+  EXPECT_EQ(Contents(members.FileOf("b.txt")), "second");
+  EXPECT_EQ(StringOf(hMap, 100), "a.wav");
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(FileImport, AFileTakesAllItsNamesWithItAndANameOnlyItself) {
+  Put(members.FileOf("a.wav"), "sound");
+  Put(members.FileOf("b.txt"), "text");
+  for (StringId id = 100; const char* name : {"a.wav", "Z.wav", "a.wav", "Z.wav", "c.WAV"}) {
+    StringSetString(hMap, id++, name);
+  }
+  Manage([&] {
+    EXPECT_THAT(EnabledCommands(), IsEmpty());
+    EXPECT_THAT(Rows(wavs), ElementsAre("a.wav", "a.wav", "Z.wav", "Z.wav"));
+    ClickRow(files, 1);
+    EXPECT_THAT(EnabledCommands(), ElementsAre("Extract", "Rename", "Delete"));
+
+    // The second click of each pair finds nothing chosen.
+    for (const auto& [list, row] : {std::pair(&wavs, 3), std::pair(&files, 0)}) {
+      ClickRow(*list, row);
+      EXPECT_THAT(EnabledCommands(), ElementsAre("Extract", "Rename", "Delete", "Play", "Stop"));
+      Click(window, "cmdDelete");
+      Click(window, "cmdDelete");
+    }
+    EXPECT_THAT(Rows(files), ElementsAre("b.txt"));
+    EXPECT_THAT(Rows(wavs), ElementsAre("Z.wav"));
+
+    ClickRow(wavs, 0);
+    EXPECT_EQ(Extracted(), "");
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "Could not extract file.")));
+  });
+  EXPECT_THAT(Listing(members.Location()), ElementsAre("b.txt"));
+  EXPECT_THAT(StringsOf("a.wav"), IsEmpty());
+  EXPECT_THAT(StringsOf("Z.wav"), ElementsAre(103));
+}
+
+TEST_F(FileImport, AFailureIsReportedAndLeavesTheListsTrue) {
+  Put(members.FileOf(Boom), "old");
+  const auto expectError = [&](const char* text) {
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, text)));
+  };
+  Manage([&] {
+    Put(sandbox / "boom.wav", "too long");
+    {
+      const FileSizeLimit fullDisk(4);
+      host.FilesToChoose = {sandbox / "boom.wav"};
+      ClickAndName("cmdAdd", {});
+    }
+    expectError("Could not write");
+    EXPECT_EQ(Contents(members.FileOf(Boom)), "old");
+    Add("file", "contents", "(signature)");
+    expectError("(signature)");
+    FillStringTable(hMap);
+    Add("new.wav", "contents", "z.wav");
+    expectError("no free string");
+    EXPECT_THAT(Rows(files), ElementsAre(Boom, "z.wav"));
+    EXPECT_THAT(Rows(wavs), IsEmpty());
+
+    ClickRow(files, 1);
+    std::filesystem::remove(members.FileOf("z.wav"));
+    EXPECT_EQ(Extracted(), "");
+    expectError("Could not read");
+    ClickAndName("cmdRename", "y.wav");
+    expectError("Could not rename");
+    EXPECT_THAT(Rows(files), ElementsAre(Boom));
+
+    ClickRow(files, 0);
+    StringSetString(hMap, 100, Boom);
+    std::filesystem::remove(members.FileOf(Boom));
+    std::filesystem::create_directories(members.FileOf(Boom) / "obstacle");
+    Click(window, "cmdDelete");
+    expectError("Could not delete");
+    EXPECT_EQ(StringOf(hMap, 100), Boom);
+  });
+}
+
+TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
+  Put(DataFile("sounds.lst"),
+      "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Absent.wav\n##\n##\n"
+      "#unknown\n3:lost.wav\n##\n#STARCRAFT\n4:disc.wav\n##\n5:loose.wav\n###");
+  const std::string member = "sound\\Bullet\\BlastCan.wav";
+  Manage([&] {
+    for (const int unreachable : {3, 4, 5}) {
+      ClickItem(tree, unreachable);
+      EXPECT_EQ(Extracted(), "");
+      EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "the proper CD")));
+    }
+    EXPECT_THAT(EnabledCommands(), ElementsAre("Extract", "Play", "Stop", "AddMPQ"));
+    Click(window, "cmdAddMPQ");  // The item has no source.
+    ClickItem(tree, 2);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "Absent")));
+
+    ClickItem(tree, 1);
+    EXPECT_THAT(Extracted(), testing::StartsWith("RIFF"));
+    EXPECT_EQ(host.FileRequests.back().InitFile, "BlastCan.wav");
+    Put(SoundCacheFolder().FileOf(member), "cached");
+    ClickItem(tree, 1);
+    Click(window, "cmdAddMPQ");
+    EXPECT_THAT(Rows(wavs), ElementsAre(member.c_str()));
+    EXPECT_THAT(Rows(files), IsEmpty());
+
+    Put(members.FileOf(member), "the map's own");
+    ClickRow(wavs, 0);
+    EXPECT_EQ(Extracted(), "cached");
+  });
+  EXPECT_EQ(StringsOf(member).size(), 1);
+}
+
+}  // namespace
+}  // namespace quorvane

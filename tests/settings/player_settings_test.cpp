@@ -119,9 +119,11 @@ TEST_F(PlayerSettings, JumpOpensTheWindowOfEachTabAndKeepsTheEdits) {
   Players([](QWidget& window) {
     Select(window, 0);
     Click(window, "optRace_4");
-    for (const auto& [tab, caption, name] : {std::tuple{UnitsTab, "Units...", "frmUnitSettings"},
-                                             {UpgradesTab, "Upgrades...", "frmUpgradeSettings"},
-                                             {TechsTab, "Techs...", "frmTechSettings"}}) {
+    for (const auto& [tab, caption, name] :
+         {std::tuple{PropertiesTab, "Forces...", "frmForceSettings"},
+          {UnitsTab, "Units...", "frmUnitSettings"},
+          {UpgradesTab, "Upgrades...", "frmUpgradeSettings"},
+          {TechsTab, "Techs...", "frmTechSettings"}}) {
       ChooseTab(window, tab);
       EXPECT_EQ(Find<QPushButton>(window, "cmdJump").text(), caption);
       WhileModal(

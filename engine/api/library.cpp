@@ -76,7 +76,7 @@ std::int32_t DLLOpen() {
 
 std::int32_t DLLClose() {
   library.reset();
-  resources.Sprites = {};
+  resources.Sprites.SpriteCacheFree();
   resources.Tilesets = {};
   return 1;
 }

@@ -39,9 +39,6 @@ class MapClass {
   bool StringDelete(StringId id);
   bool StringUsage(StringId id, std::span<std::int32_t> outKinds, std::span<std::int32_t> outRefs,
                    std::int32_t* outCount);
-  // Empties a string unless anything in the scenario still refers to it, in any way at all. Call
-  // it after taking away the reference that is going.
-  void StringRelease(StringId id);
 
   // Players, forces and settings
   void GetScenarioProperties(StringId* outName, StringId* outDescription) const;

@@ -13,12 +13,12 @@ namespace {
 constexpr std::uint16_t AllValid = 0xFFFF;
 constexpr std::uint8_t FullPercent = 100;
 
-template <typename Record>
+template <typename Action, typename Record>
 bool Add(ObjectList<Record>& list, History& history, const Record& record) {
   const auto slot = list.FirstFreeSlot();
   if (!slot) return false;
   list.Put(*slot, record);
-  history.UndoPush(std::make_unique<AddAction<ListStore<Record>>>(ListStore(list), *slot, record));
+  history.UndoPush(std::make_unique<Action>(ListStore(list), *slot, record));
   return true;
 }
 
@@ -36,10 +36,9 @@ void Select(ObjectList<Record>& list, int left, int top, int right, int bottom, 
   }
 }
 
-template <typename Record>
+template <typename Action, typename Record>
 void Delete(ObjectList<Record>& list, History& history) {
-  history.Perform(
-      std::make_unique<DeleteAction<ListStore<Record>>>(ListStore(list), list.SelectedSlots()));
+  history.Perform(std::make_unique<Action>(ListStore(list), list.SelectedSlots()));
 }
 
 template <typename Record>
@@ -78,23 +77,23 @@ bool GetProperties(const ObjectList<Record>& list, Record& values, Record& mask)
 
 bool MapClass::UnitAdd(std::uint16_t unitType, std::uint8_t owner, std::uint16_t x,
                        std::uint16_t y) {
-  return Add(scenario_.Units, history_,
-             {.X = x,
-              .Y = y,
-              .UnitType = unitType,
-              .ValidProperties = AllValid,
-              .ValidData = AllValid,
-              .Owner = owner,
-              .HitPoints = FullPercent,
-              .Shield = FullPercent,
-              .Energy = FullPercent});
+  return Add<UnitAddAction>(scenario_.Units, history_,
+                            {.X = x,
+                             .Y = y,
+                             .UnitType = unitType,
+                             .ValidProperties = AllValid,
+                             .ValidData = AllValid,
+                             .Owner = owner,
+                             .HitPoints = FullPercent,
+                             .Shield = FullPercent,
+                             .Energy = FullPercent});
 }
 
 void MapClass::UnitSelect(int left, int top, int right, int bottom, int mode) {
   Select(scenario_.Units, left, top, right, bottom, mode);
 }
 
-void MapClass::UnitDelete() { Delete(scenario_.Units, history_); }
+void MapClass::UnitDelete() { Delete<UnitDeleteAction>(scenario_.Units, history_); }
 
 bool MapClass::UnitStack(int count) { return Stack(scenario_.Units, count); }
 
@@ -110,15 +109,16 @@ void MapClass::UnitSetProperties(const UnitRecord* values, const UnitRecord* mas
 
 bool MapClass::SpriteAdd(std::uint16_t number, std::uint8_t owner, std::uint16_t x, std::uint16_t y,
                          std::uint16_t flags) {
-  return Add(scenario_.Sprites, history_,
-             {.Number = number, .X = x, .Y = y, .Owner = owner, .SpriteFlags = flags});
+  return Add<SpriteAddAction>(
+      scenario_.Sprites, history_,
+      {.Number = number, .X = x, .Y = y, .Owner = owner, .SpriteFlags = flags});
 }
 
 void MapClass::SpriteSelect(int left, int top, int right, int bottom, int mode) {
   Select(scenario_.Sprites, left, top, right, bottom, mode);
 }
 
-void MapClass::SpriteDelete() { Delete(scenario_.Sprites, history_); }
+void MapClass::SpriteDelete() { Delete<SpriteDeleteAction>(scenario_.Sprites, history_); }
 
 bool MapClass::SpriteStack(int count) { return Stack(scenario_.Sprites, count); }
 

@@ -34,6 +34,4 @@ bool MapClass::StringUsage(StringId id, std::span<std::int32_t> outKinds,
   return uses.size() <= outKinds.size();
 }
 
-void MapClass::StringRelease(StringId id) { EmptyUnusedStrings(scenario_, {&id, 1}); }
-
 }  // namespace quorvane

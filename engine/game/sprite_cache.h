@@ -18,6 +18,7 @@ class SpriteCache {
  public:
   // Reads the tables and palettes, unless they are loaded already.
   bool SpritesLoad();
+  void SpriteCacheFree() { *this = {}; }
 
   // May be NoSprite.
   int SpriteOfUnit(int unitType) const;

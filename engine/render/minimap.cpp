@@ -29,9 +29,9 @@ constexpr int RowAlignment = 4;
 std::vector<unsigned> Samples(int tiles, int size, int filled, int visible) {
   const Coordinate mapSize = tiles * TileSize;
   const Coordinate step = std::max<Coordinate>(mapSize / size, 1);
-  std::vector<unsigned> samples;
-  for (int pixel = 0; pixel < std::min(filled, visible); ++pixel) {
-    samples.push_back(((pixel + 1) * mapSize - 1) / filled / step * step);
+  std::vector<unsigned> samples(std::min(filled, visible));
+  for (int pixel = 0; pixel < std::ssize(samples); ++pixel) {
+    samples[pixel] = ((pixel + 1) * mapSize - 1) / filled / step * step;
   }
   return samples;
 }

@@ -39,6 +39,23 @@ struct Pass {
   Side Facing;
 };
 
+// In the order of painting. Each pass sees the cells as the earlier ones left them.
+std::array<Pass, 6> PassesOf(const IsomStroke& stroke) {
+  using namespace isom_rules;
+  using enum Side;
+  const int col = stroke.Col;
+  const int row = stroke.Row;
+  const int width = stroke.Width;
+  const int height = stroke.Height;
+  const int span = width + height;
+  return {{{"Bottom Left", width, col, row + height, 1, IsomBottomRules, Left},
+           {"Bottom Right", height, col + 2 * width, row + span - 1, -1, IsomBottomRules, Right},
+           {"Top Left", height, col, row + height - 1, -1, IsomTopRules, Left},
+           {"Top Right", width, col + 2 * height, row, 1, IsomTopRules, Right},
+           {"Left Corner", 1, col - 2, row + height - 1, 0, IsomCornerRules, Left},
+           {"Right Corner", 1, col + 2 * span, row + width - 1, 0, IsomCornerRules, Right}}};
+}
+
 Piece Facing(Side side, Piece piece) { return side == Side::Left ? piece : IsomMirrorPiece(piece); }
 
 const IsomRule& FirstMatch(const Pass& pass, const PieceColumn& found) {
@@ -58,22 +75,8 @@ class StrokePainter {
         edges_(BrushEdgeTable[tileset.Id()][stroke.Terrain]) {}
 
   std::string Paint() {
-    using namespace isom_rules;
-    const int col = stroke_.Col;
-    const int row = stroke_.Row;
-    const int width = stroke_.Width;
-    const int height = stroke_.Height;
-    const int span = width + height;
-    for (int i = 1; i <= span - 2; ++i) FillSolid(SolidRow(i));
-    for (const Pass& pass : std::initializer_list<Pass>{
-             {"Bottom Left", width, col, row + height, 1, IsomBottomRules, Side::Left},
-             {"Bottom Right", height, col + 2 * width, row + span - 1, -1, IsomBottomRules,
-              Side::Right},
-             {"Top Left", height, col, row + height - 1, -1, IsomTopRules, Side::Left},
-             {"Top Right", width, col + 2 * height, row, 1, IsomTopRules, Side::Right},
-             {"Left Corner", 1, col - 2, row + height - 1, 0, IsomCornerRules, Side::Left},
-             {"Right Corner", 1, col + 2 * span, row + width - 1, 0, IsomCornerRules,
-              Side::Right}}) {
+    for (int i = 1; i <= stroke_.Width + stroke_.Height - 2; ++i) FillSolid(SolidRow(i));
+    for (const Pass& pass : PassesOf(stroke_)) {
       for (int k = 0; k < pass.Cells; ++k) {
         FitColumn(pass, pass.Col + k * CellWidth, pass.Row + k * pass.RowStep);
       }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/undo/history.h"
+#include "quorvane/records.h"
 #include "scenario/object_list.h"
 
 namespace quorvane {
@@ -109,5 +110,10 @@ class DeleteAction : public UndoAction {
  private:
   ObjectGroup<Store> objects_;
 };
+
+using UnitAddAction = AddAction<ListStore<UnitRecord>>;
+using UnitDeleteAction = DeleteAction<ListStore<UnitRecord>>;
+using SpriteAddAction = AddAction<ListStore<SpriteRecord>>;
+using SpriteDeleteAction = DeleteAction<ListStore<SpriteRecord>>;
 
 }  // namespace quorvane

@@ -115,7 +115,7 @@ TEST_F(Pictures, TheEditorMayDoAnythingWhileAMissingPictureIsReported) {
   EXPECT_EQ(hdc.At(0, 0), TerrainColor(9));
 }
 
-TEST_F(Pictures, ShortOrMissingTablesFailTheStartUntilTheyAreMended) {
+TEST_F(Pictures, ShortOrMissingTablesFailTheStartUntilTheyAreRepaired) {
   const Members sound = brooDat;
   for (const auto& [member, contents] : sound) {
     if (!member.starts_with("arr")) continue;

@@ -30,7 +30,7 @@ TEST_F(Rendering, TilesAreComposedMirroredAndClipped) {
   }
 }
 
-TEST_F(Rendering, AMissingOrDamagedTilesetFailsTheMapUntilItIsMended) {
+TEST_F(Rendering, AMissingOrDamagedTilesetFailsTheMapUntilItIsRepaired) {
   const auto failure = [](const std::string& text) {
     return ElementsAre(IsMessage("TilesetClass::TilesetLoad Error", text),
                        IsMessage("MapClass Debug", "MapClass::TerainLoad failed!"));

@@ -1,10 +1,19 @@
 // The trigger and briefing windows, and the definitions of the language that they share.
 #pragma once
 
+#include <memory>
+
 #include "common/host.h"
 
 namespace quorvane {
 
+class frmBriefingEditor;
+class frmBriefingList;
+class frmTriggerEditor;
+class frmTriggerList;
+struct EditorContext;
+
+// Each window is created on its first use.
 class TriggerWindows {
  public:
   explicit TriggerWindows(Host& host);
@@ -25,7 +34,11 @@ class TriggerWindows {
   void MapClosed(MapHandle hMap);
 
  private:
-  Host& host_;
+  std::unique_ptr<EditorContext> context_;
+  std::unique_ptr<frmTriggerList> triggerList_;
+  std::unique_ptr<frmBriefingList> briefingList_;
+  std::unique_ptr<frmTriggerEditor> triggerEditor_;
+  std::unique_ptr<frmBriefingEditor> briefingEditor_;
 };
 
 }  // namespace quorvane

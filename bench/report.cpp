@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -80,6 +81,9 @@ FigureGroup::FigureGroup(const char* name, void (*measure)()) { Groups()[name] =
 int main(int argc, char** argv) {
   using namespace quorvane;
   const std::vector<std::string> chosen(argv + 1, argv + argc);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
   for (const auto& [name, measure] : Groups()) {
     if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
     const Sandbox sandbox;

@@ -9,8 +9,10 @@ namespace {
 
 PointerEvent PointerOf(const QMouseEvent* event, Qt::MouseButtons buttons) {
   // On a scaled screen, pos() would round into the neighbouring pixel.
-  return {
-      {qFloor(event->position().x()), qFloor(event->position().y())}, buttons, event->modifiers()};
+  return {{qFloor(event->position().x()), qFloor(event->position().y())},
+          buttons,
+          event->modifiers(),
+          event->type() == QEvent::MouseButtonDblClick};
 }
 
 }  // namespace
@@ -54,11 +56,6 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseUp(PointerOf(event, event->button()));
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  mousePressEvent(event);
-  emit DblClick(PointerOf(event, event->button()));
 }
 
 }  // namespace quorvane

@@ -12,6 +12,7 @@ struct PointerEvent {
   // The button that was pressed or released; for a move, all that are held.
   Qt::MouseButtons Buttons;
   Qt::KeyboardModifiers Keys;
+  bool SecondClick = false;  // The press completes a double click.
 };
 
 // The engine may open a message box, which it must not do inside a paint event. So owners draw into
@@ -29,11 +30,9 @@ class PictureBox : public QWidget {
  signals:
   // The image has a new size, and has been cleared.
   void Resized();
-  // The second press of a double click is a MouseDown too, followed by DblClick.
   void MouseDown(const quorvane::PointerEvent& event);
   void MouseMove(const quorvane::PointerEvent& event);
   void MouseUp(const quorvane::PointerEvent& event);
-  void DblClick(const quorvane::PointerEvent& event);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,7 +40,6 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   ImageContext context_;

@@ -10,7 +10,10 @@
 namespace quorvane {
 
 enum class Layer { Terrain, Sprites, Units, Locations, FogOfWar };
-inline constexpr int LayerCount = 5;
+
+constexpr bool EditsObjects(Layer layer) {
+  return layer == Layer::Sprites || layer == Layer::Units;
+}
 
 enum class TerrainTool { None, Tile, TerrainType, CustomBrush };
 

@@ -41,7 +41,7 @@ class Workspace : public Host {
   virtual void UseRectBrush() = 0;
   // What the layer, the selected item of its tree and the player box amount to. Its Number is
   // NoObject when no item is selected; there is none at all outside the Sprites and Units layers.
-  virtual std::optional<ObjectChoice> TreeChoice() const = 0;
+  virtual std::optional<ObjectChoice> TreeChoice() = 0;
 
   // Runs the unit settings window on a type.
   virtual void EditUnitSettings(MapHandle hMap, int unitType) = 0;

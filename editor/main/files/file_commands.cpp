@@ -1,0 +1,177 @@
+#include "main/files/file_commands.h"
+
+#include <QGuiApplication>
+#include <QScopedValueRollback>
+#include <chrono>
+
+#include "common/messages.h"
+#include "common/settings_store.h"
+#include "main/dialogs/frm_save.h"
+#include "main/files/map_archive.h"
+#include "quorvane/engine.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::chrono::seconds BackupPeriod{10};
+constexpr std::chrono::milliseconds BackupRetry{500};
+constexpr char SaveWarningTitle[] = "Save Warning";
+
+bool Confirm(const std::string& question) {
+  return Ask(question, SaveWarningTitle, MessageButtons::YesNo, Answer::No) == Answer::Yes;
+}
+
+}  // namespace
+
+FileCommands::FileCommands(Workspace& workspace, OpenMaps& maps)
+    : workspace_(workspace), maps_(maps) {
+  backupTimer_.setObjectName("timBackup");
+  connect(&backupTimer_, &QTimer::timeout, this, &FileCommands::FileAutoSave);
+}
+
+bool FileCommands::HasRoom() const {
+  if (!maps_.Full()) return true;
+  ShowWarning("Too many maps open.  Please close some before opening or creating a new one.");
+  return false;
+}
+
+void FileCommands::FileNewMap(NewMapRequest request) {
+  if (request.ScenarioName.empty()) request.ScenarioName = " ";
+  if (request.ScenarioDesc.empty()) request.ScenarioDesc = " ";
+  const QScopedValueRollback busy(busy_, true);
+  MapHandle hMap = NoMap;
+  if (!MapNew(&hMap, request.ScenarioName.c_str(), request.ScenarioDesc.c_str(), request.Width,
+              request.Height, request.Tileset, request.Terrain, request.Clutter)) {
+    return ShowError("Failed to create a new map!", "Quorvane Debug");
+  }
+  maps_.Add(hMap, "Untitled.scm");
+  emit MapAdded(hMap);
+}
+
+void FileCommands::FileOpenDialog() {
+  if (!FileSavePrompt()) return;
+  const Path path =
+      workspace_.CDLOpen({.Title = "Open",
+                          .Filter = "All Starcraft Scenarios (*.scm; *.scx)|*.scm;*.scx|"
+                                    "Starcraft Scenario (*.scm)|*.scm|"
+                                    "Broodwar Scenario (*.scx)|*.scx",
+                          .DefaultExt = "scm",
+                          .InitDir = LoadSettings().PathOpen.Folder});
+  if (path.empty()) return;
+  RememberFolder(&Settings::PathOpen, path);
+  FileOpenMap(path);
+}
+
+void FileCommands::FileOpenMap(const Path& path) {
+  const QScopedValueRollback busy(busy_, true);
+  MapHandle hMap = NoMap;
+  if (!MapOpen(path.c_str(), &hMap)) return ShowError("Error opening " + path.native());
+  OpenMapEntry& map = maps_.Add(hMap, path);
+  map.MapNamed = true;
+  map.MembersIncomplete = !ExtractMapFiles(path, map.Members);
+  AddRecentMap(path);
+  emit MapAdded(hMap);
+}
+
+void FileCommands::FileSave() {
+  const MapHandle hMap = maps_.Current();
+  if (hMap == NoMap) return;
+  const OpenMapEntry& map = maps_[hMap];
+  if (!map.MapNamed) return FileSaveAs();
+
+  // With another extension, the target may be a different map altogether.
+  const auto [file, format] = QuickSaveTarget(hMap, map.MapPath);
+  std::error_code ignored;
+  if (file != map.MapPath && !map.Written.contains(file) &&
+      std::filesystem::exists(file, ignored) &&
+      !Confirm("This map has to be saved as " + file.native() +
+               ", which already exists.\r\nDo you want to replace that file?")) {
+    return;
+  }
+  Save(hMap, file, format);
+}
+
+void FileCommands::FileSaveAs() {
+  const MapHandle hMap = maps_.Current();
+  if (hMap != NoMap) frmSave(workspace_).Load(hMap, maps_[hMap].MapPath);
+}
+
+bool FileCommands::FileSaveMapAs(MapHandle hMap, const Path& path, int format) {
+  if (!Save(hMap, path, format)) return false;
+  maps_[hMap].MapPath = path;
+  maps_[hMap].MapNamed = true;
+  AddRecentMap(path);
+  emit NamesChanged();
+  return true;
+}
+
+bool FileCommands::FileSavePrompt() {
+  const MapHandle hMap = maps_.Current();
+  if (hMap == NoMap || !maps_[hMap].MapChanged) return true;
+  const Answer answer = Ask(
+      "Do you want to save the changes you made to " + maps_[hMap].MapTitle().toStdString() + "?",
+      "Quorvane Editor", MessageButtons::YesNoCancel);
+  if (answer != Answer::Yes) return answer == Answer::No;
+  FileSave();
+  return !maps_[hMap].MapChanged;
+}
+
+bool FileCommands::Save(MapHandle hMap, const Path& path, int format) {
+  const QScopedValueRollback busy(busy_, true);
+  OpenMapEntry& map = maps_[hMap];
+  if ((map.MembersIncomplete || !map.Members.Members()) &&
+      !Confirm("The sounds and other files of this map could not all be read, and the saved map "
+               "would be without them.\r\nDo you want to save it anyway?")) {
+    return false;
+  }
+
+  const MessagePresenter questions(
+      [&](const Message& message) { return NoteRepair(hMap, questions.PassOn(message)); });
+  if (!WriteMapFile(hMap, path, format, map.Members)) return false;
+  map.Written.insert(path);
+  map.MembersIncomplete = false;
+  map.MapChanged = false;
+  return true;
+}
+
+// A Yes to one of the engine's questions changes the map, whatever becomes of the save.
+Answer FileCommands::NoteRepair(MapHandle hMap, Answer answer) {
+  if (answer != Answer::Yes) return answer;
+  workspace_.MarkChanged(hMap);
+  QTimer::singleShot(0, this, [this] {
+    workspace_.RedrawMap();
+    workspace_.MiniMapUpdate();
+  });
+  return answer;
+}
+
+void FileCommands::StartBackups() { backupTimer_.start(BackupPeriod); }
+
+void FileCommands::FileAutoSave() {
+  if (busy_ || QGuiApplication::mouseButtons() != Qt::NoButton) {
+    return backupTimer_.start(BackupRetry);
+  }
+  const QScopedValueRollback busy(busy_, true);
+  for (const MapHandle hMap : maps_.Handles()) Backup(hMap);
+  StartBackups();
+}
+
+void FileCommands::Backup(MapHandle hMap) {
+  OpenMapEntry& map = maps_[hMap];
+  bool failed = false;
+  // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
+  const MessagePresenter quiet([&](Message message) {
+    if (message.Buttons == MessageButtons::Ok) {
+      failed = true;
+      return map.BackupFailing ? Answer::Ok : quiet.PassOn(message);
+    }
+    if (!map.BackupQuestions.insert(message.Text).second) return Answer::No;
+    message.Default = Answer::No;
+    return NoteRepair(hMap, quiet.PassOn(message));
+  });
+  const auto [file, format] = BackupTarget(hMap, map.MapPath);
+  const bool saved = MapSave(hMap, file.c_str(), format);
+  map.BackupFailing = !saved && (failed || map.BackupFailing);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,59 @@
+// The editor's side of the maps that are open, by handle, and which of them is current.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/member_folder.h"
+#include "common/paths.h"
+#include "quorvane/records.h"
+
+namespace quorvane {
+
+inline constexpr int MaxOpenMaps = 5;
+
+struct OpenMapEntry {
+  QString MapTitle() const { return GetFileName(MapPath); }
+
+  MemberFolder Members;
+  Path MapPath;
+  bool MapNamed = false;
+  bool MapChanged = false;
+  bool MembersIncomplete = false;  // A save would drop members that could not be extracted.
+  std::set<Path> Written;          // The files that this map has been saved to.
+
+  std::set<std::string> BackupQuestions;  // The ones that were asked already.
+  bool BackupFailing = false;
+};
+
+class OpenMaps {
+ public:
+  // Takes the data folder for this editor's member folders. False when another editor has it.
+  bool ClaimDataFolder();
+
+  // Enters a map that the engine has just opened or created, with an empty member folder.
+  OpenMapEntry& Add(MapHandle hMap, const Path& path);
+  // Deletes the member folder too.
+  void Remove(MapHandle hMap);
+
+  bool InUse(MapHandle hMap) const { return hMap >= 0 && hMap < MaxOpenMaps && slots_[hMap]; }
+  std::vector<MapHandle> Handles() const;
+  bool Full() const { return Handles().size() == MaxOpenMaps; }
+  OpenMapEntry& operator[](MapHandle hMap) { return slots_.at(hMap).value(); }
+
+  MapHandle Current() const { return current_; }
+  void SetCurrent(MapHandle hMap) { current_ = InUse(hMap) ? hMap : NoMap; }
+
+ private:
+  std::array<std::optional<OpenMapEntry>, MaxOpenMaps> slots_;
+  MapHandle current_ = NoMap;
+  // Every data folder used so far: a map keeps its member folder when the setting changes.
+  std::map<Path, FolderLock> claimed_;
+  Path dataFolder_;
+};
+
+}  // namespace quorvane

@@ -49,7 +49,10 @@ void Dialog::ShowModal() {
     create();
     windowHandle()->setTransientParent(opener->windowHandle());
   }
-  exec();
+  // Showing a splash window handles events. If one of them hid it, exec would never return.
+  setModal(true);
+  show();
+  if (isVisible()) exec();
 }
 
 void Dialog::ShowModeless() {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QComboBox>
-#include <QMenu>
 #include <QMainWindow>
+#include <QMenu>
 #include <memory>
 
 #include "main/files/file_commands.h"

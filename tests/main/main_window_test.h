@@ -15,7 +15,7 @@ class EditorTest : public testing::Test {
  protected:
   EditorTest();
 
-  // Clicks the splash away, and answers whether the editor went on to run.
+  // Cuts the splash short, and answers whether the editor went on to run.
   bool StartEditor();
 
   // Runs `open`, which must show a file dialog, and types a name there; an empty name cancels.

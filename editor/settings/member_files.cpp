@@ -1,5 +1,7 @@
 #include "settings/member_files.h"
 
+#include <QRegularExpression>
+
 #include "common/code_page.h"
 #include "common/messages.h"
 
@@ -7,6 +9,8 @@ namespace quorvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t LongestName = 1000;
 
 bool Succeeded(std::error_code error, std::string_view verb, const Path& file) {
   if (error) ReportFileError(verb, file, error);
@@ -18,9 +22,15 @@ bool Refuse(const std::string& name, const std::string& reason) {
   return false;
 }
 
-// Saving would leave a member of any other name out of the archive, or out of its list.
+// Refuses the names that saving would leave out of the archive, or out of its list of members.
 bool AcceptName(const std::string& name) {
-  if (IsReservedMember(name)) return Refuse(name, "The map itself uses that name.");
+  // An archive takes "File00000001.wav" to mean its first member, whatever that is called.
+  static const QRegularExpression byNumber(R"(^file\d{8}\.)",
+                                           QRegularExpression::CaseInsensitiveOption);
+  if (IsReservedMember(name) || byNumber.match(DecodeMapText(name)).hasMatch()) {
+    return Refuse(name, "The map itself uses that name.");
+  }
+  if (name.size() > LongestName) return Refuse(name, "The name is too long.");
   if (name.find_first_of("\r\n") != name.npos) return Refuse(name, "The name has a line break.");
   return true;
 }

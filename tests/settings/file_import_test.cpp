@@ -105,7 +105,8 @@ TEST_F(FileImport, RenamingChangesNoStringAndReplacesNothing) {
   StringSetString(hMap, 100, "a.wav");
   Manage([&] {
     ClickRow(files, 0);
-    for (const char* taken : {"B.TXT", "(ListFile)", "staredit\\scenario.chk"}) {
+    for (const char* taken :
+         {"B.TXT", "(ListFile)", "staredit\\scenario.chk", "File00000007.wav"}) {
       ClickAndName("cmdRename", taken);
       EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, taken)));
     }

@@ -24,7 +24,7 @@ bool Confirm(const std::string& question) {
 }  // namespace
 
 FileCommands::FileCommands(Workspace& workspace, OpenMaps& maps)
-    : workspace_(workspace), maps_(maps) {
+    : QObject(workspace.Window()), workspace_(workspace), maps_(maps) {
   backupTimer_.setObjectName("timBackup");
   connect(&backupTimer_, &QTimer::timeout, this, &FileCommands::FileAutoSave);
 }

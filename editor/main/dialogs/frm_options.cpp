@@ -74,6 +74,7 @@ void frmOptions::Load() {
   for (const auto& [box, number] : numbers_) box->SetValue(*number);
   for (const auto& [box, flag] : flags_) box->setChecked(*flag);
   for (const auto& [box, folder] : folders_) box->setText(ToText(*folder));
+  numbers_.front().first->setFocus();
   ShowModeless();
 }
 

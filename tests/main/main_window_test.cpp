@@ -45,13 +45,15 @@ bool EditorTest::StartEditor() {
   return started && WaitFor([this] { return window->width() > 1300; });
 }
 
+void EditorTest::TypeFileName(QWidget& dialog, const Path& file) {
+  if (file.empty()) return Press(dialog, Qt::Key_Escape);
+  // Typed key by key, the name would bring up the list of completions.
+  dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
+  Press(dialog, Qt::Key_Return);
+}
+
 void EditorTest::ChooseFile(const std::function<void()>& open, const Path& file) {
-  WhileModal("cdlMain", open, [&file](QWidget& dialog) {
-    if (file.empty()) return Press(dialog, Qt::Key_Escape);
-    // Typed key by key, the name would bring up the list of completions.
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
-    Press(dialog, Qt::Key_Return);
-  });
+  WhileModal("cdlMain", open, [&file](QWidget& dialog) { TypeFileName(dialog, file); });
 }
 
 MapHandle EditorTest::CreateMap(int width, int height, TilesetId tileset) {

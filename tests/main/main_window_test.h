@@ -18,7 +18,9 @@ class EditorTest : public testing::Test {
   // Cuts the splash short, and answers whether the editor went on to run.
   bool StartEditor();
 
-  // Runs `open`, which must show a file dialog, and types a name there; an empty name cancels.
+  // An empty name cancels the dialog.
+  static void TypeFileName(QWidget& dialog, const Path& file);
+  // Runs `open`, which must show a file dialog, and types a name there.
   static void ChooseFile(const std::function<void()>& open, const Path& file);
   MapHandle CreateMap(int width = 64, int height = 64, TilesetId tileset = Jungle);
   // Through the File menu. The current map must have no unsaved changes.

@@ -1,0 +1,306 @@
+#include <QApplication>
+#include <random>
+
+#include "archive/archive.h"
+#include "main_window_test.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int Marine = 0;
+constexpr int Medic = 34;  // Needs Brood War.
+constexpr int MineralField = 176;
+constexpr char PromptTitle[] = "Quorvane Editor";
+constexpr char WarningTitle[] = "Save Warning";
+
+// Without active players, saving asks no question.
+void RetirePlayers(MapHandle hMap) {
+  const std::array<std::uint8_t, PlayerCount> zeros{};
+  SetPlayerSettings(hMap, zeros.data(), zeros.data(), zeros.data());
+}
+
+std::size_t UnitsIn(const Path& file) {
+  const MapHandle hMap = OpenMap(file);
+  const std::size_t units = UnitsOf(hMap).size();
+  MapClose(hMap);
+  return units;
+}
+
+std::string MemberOf(const Path& file, const std::string& member) {
+  return std::string(AsText(Archive::OpenToRead(file).value().Read(member).value_or(Bytes())));
+}
+
+class Files : public EditorTest {
+ protected:
+  Files() { EXPECT_TRUE(StartEditor()); }
+
+  Path MakeFile(const std::string& name, const std::map<std::string, std::string>& members = {}) {
+    const MapHandle hMap = NewMap();
+    RetirePlayers(hMap);
+    Path file = sandbox / name;
+    EXPECT_EQ(MapSave(hMap, file.c_str(), FormatHybrid), 1);
+    MapClose(hMap);
+    auto archive = Archive::OpenToChange(file).value();
+    for (const auto& [member, contents] : members) {
+      EXPECT_TRUE(archive.Write(member, AsBytes(contents)));
+    }
+    EXPECT_TRUE(archive.Close());
+    return file;
+  }
+
+  void PlaceUnit(int type = Marine) {
+    ClickItem(Find<TreeView>(*window, "tvwUnits"), type);
+    Click(View());
+  }
+
+  void Save() { Press(*window, Qt::Key_S, Qt::ControlModifier); }
+  void CloseMap() { ChooseMenu(*window, "mnuW_6"); }
+
+  void SaveAs(const std::function<void()>& open, const Path& file) {
+    WhileModal("frmSave", open, [&file](QWidget& dialog) {
+      ChooseFile([&dialog] { Click(dialog, "cmdSave"); }, file);
+      if (dialog.isVisible()) Click(dialog, "cmdCancel");
+    });
+  }
+
+  void TenSecondsPass() {
+    auto& timer = Find<QTimer>(*window, "timBackup");
+    ASSERT_TRUE(timer.isActive());
+    const bool blocked = timer.blockSignals(false);
+    QTimerEvent tick(timer.timerId());
+    QApplication::sendEvent(&timer, &tick);
+    timer.blockSignals(blocked);
+  }
+};
+
+TEST_F(Files, ANewMapTakesItsNameOnlyFromASaveThatSucceeded) {
+  CreateMap();
+  PlaceUnit();
+  EXPECT_EQ(window->windowTitle(), "Quorvane - [Untitled.scm]");
+
+  messages.WillAnswer({Answer::Cancel});
+  SaveAs([this] { Save(); }, sandbox / "cancelled");
+  EXPECT_EQ(window->windowTitle(), "Quorvane - [Untitled.scm]");
+  EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 (No File)");
+  EXPECT_THAT(Listing("."), IsEmpty());
+  EXPECT_TRUE(HasUnsavedChanges());
+
+  SaveAs([this] { Press(*window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); },
+         sandbox / "R&D");
+  EXPECT_EQ(window->windowTitle(), "Quorvane - [R&D.scm]");
+  EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 R&&D.scm");
+  EXPECT_FALSE(HasUnsavedChanges());
+
+  CloseMap();
+  ChooseMenu(*window, "mnuF_6");
+  EXPECT_THAT(UnitsOf(window->CurrentMap()), SizeIs(1));
+}
+
+TEST_F(Files, YesAtThePromptClosesNothingUnlessTheSaveHappens) {
+  const MapHandle hMap = CreateMap();
+  PlaceUnit();
+  messages.WillAnswer({Answer::Yes});
+  SaveAs([this] { CloseMap(); }, "");
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(PromptTitle, "made to Untitled.scm?")));
+  EXPECT_EQ(window->CurrentMap(), hMap);
+
+  messages.WillAnswer({Answer::No});
+  CloseMap();
+  EXPECT_EQ(window->windowTitle(), "Quorvane");
+  EXPECT_FALSE(fs::exists(sandbox.Data() / "0"));
+}
+
+TEST_F(Files, EveryMemberComesBackAndNoneLeavesItsFolder) {
+  const std::map<std::string, std::string> members = {
+      {"sound\\intro.wav", "a"}, {"../../escaped", "b"}, {"a^b", "c"},
+      {"..", "d"},               {"\xC7\xD1.wav", "e"},  {"empty", ""}};
+  const Path file = MakeFile("members.scm", members);
+  OpenFile(file);
+  EXPECT_THAT(Listing(sandbox.Data() / "0"), Contains("sound^intro.wav"));
+  EXPECT_THAT(Listing(sandbox.Data() / "0"), SizeIs(members.size()));
+
+  // The map keeps its member folder, and a stale scenario there never replaces the real one.
+  Put(sandbox.Data() / "0/STAREDIT^Scenario.CHK", "stale");
+  fs::create_directory(sandbox.Root() / "elsewhere");
+  SetDataPath(sandbox.Root() / "elsewhere");
+  PlaceUnit();
+  Save();
+
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(UnitsIn(file), 1u);
+  for (const auto& [member, contents] : members) {
+    EXPECT_TRUE(Archive::OpenToRead(file)->Has(member)) << member;
+    EXPECT_EQ(MemberOf(file, member), contents);
+  }
+}
+
+TEST_F(Files, AWriteThatFailsAtAnyStageLeavesTheOldMap) {
+  std::string noise(300'000, '\0');
+  std::ranges::generate(noise, std::minstd_rand());
+  const Path file = MakeFile("full.scm", {{"one.wav", noise.substr(0, 150'000)}, {"two.wav", noise}});
+  const std::string before = Contents(file);
+  OpenFile(file);
+  PlaceUnit();
+
+  std::size_t limit = 0;
+  for (; Contents(file) == before; limit += 30'011) {
+    {
+      const FileSizeLimit fullDisk(limit);
+      Save();
+    }
+    const bool saved = Contents(file) != before;
+    ASSERT_EQ(messages.Take().empty(), saved) << limit;
+    ASSERT_EQ(HasUnsavedChanges(), !saved) << limit;
+    ASSERT_THAT(Listing("."), ElementsAre("full.scm")) << limit;
+  }
+  EXPECT_GT(limit, before.size());
+  EXPECT_EQ(UnitsIn(file), 1u);
+  EXPECT_TRUE(MemberOf(file, "two.wav") == noise);
+}
+
+TEST_F(Files, MembersThatWereNotExtractedAreNotDroppedWithoutAsking) {
+  const Path file = MakeFile("big.scm", {{"big.wav", std::string(50'000, 'x')}});
+  const std::string before = Contents(file);
+  {
+    const FileSizeLimit fullDisk(10'000);
+    OpenFile(file);
+  }
+  EXPECT_THAT(messages.Take(), SizeIs(1));
+  Save();
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(WarningTitle, "without them")));
+  EXPECT_TRUE(Contents(file) == before);
+}
+
+TEST_F(Files, AQuickSaveAsksBeforeReplacingAnotherFile) {
+  OpenFile(MakeFile("duel.SCM"));
+  PlaceUnit();
+  Save();
+  EXPECT_THAT(Listing("."), ElementsAre("duel.SCM"));
+
+  Put("duel.SCX", "another map");
+  PlaceUnit(Medic);
+  messages.WillAnswer({Answer::No, Answer::Yes});
+  Save();
+  EXPECT_EQ(Contents("duel.SCX"), "another map");
+  EXPECT_TRUE(HasUnsavedChanges());
+  Save();
+  EXPECT_THAT(messages.Take(), SizeIs(2));
+  Save();
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(UnitsIn("duel.SCX"), 2u);
+  EXPECT_EQ(UnitsIn("duel.SCM"), 1u);
+  EXPECT_EQ(window->windowTitle(), "Quorvane - [duel.SCM]");
+}
+
+TEST_F(Files, UndoAndRedoAreChanges) {
+  OpenFile(MakeFile("undo.scm"));
+  PlaceUnit();
+  for (const Qt::Key key : {Qt::Key_Z, Qt::Key_Y}) {
+    Save();
+    Press(*window, key, Qt::ControlModifier);
+    EXPECT_TRUE(HasUnsavedChanges());
+  }
+}
+
+TEST_F(Files, FiveMapsAreOpenAtMostAndABadFileTakesNoSlot) {
+  Put("bad.SCX", "no archive");
+  EXPECT_EQ(OpenFile(sandbox / "bad.SCX"), NoMap);
+  EXPECT_THAT(messages.Take(), Contains(IsMessage(ErrorTitle, "Error opening")));
+  EXPECT_EQ(CreateMap(0, 64), NoMap);
+  EXPECT_THAT(messages.Take(), Contains(IsMessage("Quorvane Debug", "Failed to create")));
+
+  for (MapHandle hMap = 0; hMap < 5; ++hMap) EXPECT_EQ(CreateMap(), hMap);
+  for (const char* entry : {"mnuF_0", "mnuF_1", "mnuF_10"}) {
+    ChooseMenu(*window, entry);
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "Too many maps open.")));
+  }
+  ChooseMenu(*window, "mnuW_2");
+  CloseMap();
+  EXPECT_EQ(window->CurrentMap(), 0);
+  EXPECT_FALSE(Find<QAction>(*window, "mnuW_2").isVisible());
+  EXPECT_EQ(CreateMap(), 2);
+}
+
+TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {
+  OpenFile(MakeFile("named.scx"));
+  UnitAdd(CreateMap(), MineralField, 0, 100, 100);
+  messages.WillAnswer({Answer::No, Answer::Yes});
+  TenSecondsPass();
+  const auto defaultsToNo = Field(&Message::Default, Answer::No);
+  EXPECT_THAT(messages.Take(), ElementsAre(defaultsToNo, defaultsToNo));
+  EXPECT_THAT(Listing("."), ElementsAre("Untitled.bak.scm", "named.bak.scx", "named.scx"));
+  EXPECT_TRUE(HasUnsavedChanges());
+
+  UnitAdd(window->CurrentMap(), MineralField, 0, 200, 100);
+  TenSecondsPass();
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(UnitsIn("Untitled.bak.scm"), 2u);
+}
+
+TEST_F(Files, AFailingBackupIsReportedOnceUntilOneSucceeds) {
+  OpenFile(MakeFile("map.scm"));
+  for (int round = 0; round < 2; ++round) {
+    {
+      const FileSizeLimit fullDisk(100);
+      TenSecondsPass();
+      TenSecondsPass();
+    }
+    TenSecondsPass();
+    EXPECT_THAT(messages.Take(), SizeIs(1));
+  }
+}
+
+TEST_F(Files, ABackupWaitsForTheMouseAndForASave) {
+  const MapHandle hMap = OpenFile(MakeFile("map.scm"));
+  MouseDown(View(), {10, 10});
+  TenSecondsPass();
+  MouseUp(View(), {10, 10});
+
+  UnitAdd(hMap, MineralField, 0, 100, 100);
+  int questions = 0;
+  {
+    const MessagePresenter slowUser([&](const Message&) {
+      ++questions;
+      TenSecondsPass();
+      return Answer::No;
+    });
+    Save();
+  }
+  EXPECT_EQ(questions, 1);
+  EXPECT_THAT(Listing("."), ElementsAre("map.scm"));
+}
+
+TEST_F(Files, ExitPromptsForEachChangedMapAndCanBeCancelled) {
+  const Path first = MakeFile("first.scm");
+  OpenFile(first);
+  PlaceUnit();
+  CreateMap();
+  CreateMap();
+  PlaceUnit();
+  SoundCacheFolder().Create();
+  Put(SoundCacheFolder().FileOf("cached.wav"), "");
+
+  messages.WillAnswer({Answer::Yes, Answer::Cancel});
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(PromptTitle, "first.scm"),
+                                           IsMessage(PromptTitle, "Untitled.scm")));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(Find<QTimer>(*window, "timBackup").isActive());
+  EXPECT_EQ(UnitsIn(first), 1u);
+
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_THAT(messages.Take(), SizeIs(1));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(fs::exists(sandbox.Data() / "2"));
+  EXPECT_THAT(Listing(sandbox.Data() / "sounds"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorvane

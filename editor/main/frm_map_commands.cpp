@@ -40,6 +40,7 @@ std::function<void()> Choosing(QComboBox* cboLayer, Layer layer) {
 QMenu* frmMap::AddMenu(const QString& name, const QString& caption) {
   QMenu* const menu = menuBar()->addMenu(caption);
   menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
   return menu;
 }
 

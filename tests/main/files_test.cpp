@@ -119,8 +119,8 @@ TEST_F(Files, YesAtThePromptClosesNothingUnlessTheSaveHappens) {
 
 TEST_F(Files, EveryMemberComesBackAndNoneLeavesItsFolder) {
   const std::map<std::string, std::string> members = {
-      {"sound\\intro.wav", "a"}, {"../../escaped", "b"}, {"a^b", "c"},
-      {"..", "d"},               {"\xC7\xD1.wav", "e"},  {"empty", ""}};
+      {"sound\\intro.wav", "a"}, {"../../escaped", "b"}, {"a^b", "c"}, {"..", "d"},
+      {"\xC7\xD1.wav", "e"},     {"empty", ""}};
   const Path file = MakeFile("members.scm", members);
   OpenFile(file);
   EXPECT_THAT(Listing(sandbox.Data() / "0"), Contains("sound^intro.wav"));
@@ -144,7 +144,8 @@ TEST_F(Files, EveryMemberComesBackAndNoneLeavesItsFolder) {
 TEST_F(Files, AWriteThatFailsAtAnyStageLeavesTheOldMap) {
   std::string noise(300'000, '\0');
   std::ranges::generate(noise, std::minstd_rand());
-  const Path file = MakeFile("full.scm", {{"one.wav", noise.substr(0, 150'000)}, {"two.wav", noise}});
+  const Path file =
+      MakeFile("full.scm", {{"one.wav", noise.substr(0, 150'000)}, {"two.wav", noise}});
   const std::string before = Contents(file);
   OpenFile(file);
   PlaceUnit();

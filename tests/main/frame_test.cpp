@@ -22,8 +22,9 @@ class StartUp : public EditorTest {
 TEST_F(StartUp, ControlsThatNeedAMapFollowIt) {
   ASSERT_TRUE(StartEditor());
   const auto check = [this](bool open) {
-    for (const char* name : {"mnuF_3", "mnuF_4", "mnuEdit", "mnuLayer", "mnuScenario", "mnuT_0", "Save",
-                             "Doodads", "View", "cboLayer", "numPlayer", "tvwUnits", "picMap", "picMinimap"}) {
+    for (const char* name :
+         {"mnuF_3", "mnuF_4", "mnuEdit", "mnuLayer", "mnuScenario", "mnuT_0", "Save", "Doodads",
+          "View", "cboLayer", "numPlayer", "tvwUnits", "picMap", "picMinimap"}) {
       EXPECT_EQ(Enabled(name), open) << name;
     }
     for (const char* name : {"mnuF_0", "mnuF_1", "mnuF_12", "mnuT_1", "mnuT_3", "mnuW_6", "Open"}) {

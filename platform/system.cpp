@@ -1,5 +1,9 @@
 #include "platform/system.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -25,5 +29,26 @@ Path ConfigFolder() { return UserFolder("XDG_CONFIG_HOME", ".config"); }
 Path StateFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
 
 void SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool CrashesInTrial(const std::function<void()>& work) {
+  constexpr unsigned patienceSeconds = 10;
+  const pid_t child = fork();
+  if (child == 0) {
+    // Quietly: no core file, and no report from whoever watches for crashes.
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM}) {
+      std::signal(signal, [](int) { _exit(EXIT_FAILURE); });
+    }
+    alarm(patienceSeconds);
+    try {
+      work();
+    } catch (...) {
+      _exit(EXIT_FAILURE);
+    }
+    _exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return status != 0;
+}
 
 }  // namespace quorvane

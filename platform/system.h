@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/files.h"
 
@@ -18,5 +19,9 @@ Path StateFolder();
 
 // Makes a write beyond the file-size limit fail like any other, instead of ending the process.
 void SurviveFileSizeLimit();
+
+// Runs `work` in a copy of the process, and answers whether it crashed or hung there. It takes some
+// milliseconds, and `work` must touch nothing but memory.
+bool CrashesInTrial(const std::function<void()>& work);
 
 }  // namespace quorvane

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   g++ cmake ninja-build ccache
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libstorm-dev zlib1g-dev libsimpleini-dev fonts-dejavu-core fonts-nanum
+  libstorm-dev zlib1g-dev libbz2-dev libsimpleini-dev fonts-dejavu-core fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool
 )
 

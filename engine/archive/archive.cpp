@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "archive/header.h"
+#include "archive/sectors.h"
+#include "archive/vetting.h"
 #include "platform/text.h"
 
 namespace quorvane {
@@ -14,7 +15,6 @@ constexpr std::string_view LineEnds = "\r\n";
 constexpr std::size_t MaxNameLength = 1024;
 // A few bytes can unpack to gigabytes. No sound or scenario comes near this.
 constexpr std::size_t MaxMemberSize = 256 << 20;
-constexpr std::size_t ReadStep = 1 << 20;
 
 using Member = std::unique_ptr<void, decltype(&SFileCloseFile)>;
 
@@ -24,10 +24,11 @@ Member OpenMember(HANDLE archive, const std::string& name) {
   return {file, &SFileCloseFile};
 }
 
-DWORD Info(HANDLE handle, SFileInfoClass what) {
-  DWORD value = 0;
+// Of an offset, only the 32 bits that the game's format has.
+std::uint32_t Info(HANDLE handle, SFileInfoClass what) {
+  std::uint64_t value = 0;
   SFileGetFileInfo(handle, what, &value, sizeof(value), nullptr);
-  return value;
+  return static_cast<std::uint32_t>(value);
 }
 
 // StormLib finds syntax in a path: a prefix such as "http:", and a second path after a "*".
@@ -55,13 +56,18 @@ bool IsReserved(std::string_view name) {
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
 
+Archive::Archive(void* handle, const Path& path) : handle_(handle), file_(path) {}
+
 std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
+  // Opening a pipe would wait for ever.
+  if (std::error_code error; !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  if (RawFile file(path); !IsSafeToOpen(file)) return std::nullopt;
   HANDLE handle = nullptr;
   const auto open = [&](const char* plainPath) {
     return SFileOpenArchive(plainPath, 0, flags, &handle);
   };
-  if (!HasSafeHeader(path) || !WithPlainPath(path, open)) return std::nullopt;
-  return Archive(handle);
+  if (!WithPlainPath(path, open)) return std::nullopt;
+  return Archive(handle, path);
 }
 
 std::optional<Archive> Archive::OpenToRead(const Path& path) {
@@ -72,7 +78,11 @@ std::optional<Archive> Archive::OpenToRead(const Path& path) {
 }
 
 std::optional<Archive> Archive::OpenToChange(const Path& path) {
-  auto archive = Open(path, 0);
+  auto archive = OpenToRead(path);
+  // For a change StormLib reads these two by itself.
+  const auto isDamaged = [&](const char* member) { return archive->Has(member) && !archive->Read(member); };
+  if (!archive || isDamaged(LISTFILE_NAME) || isDamaged(ATTRIBUTES_NAME)) return std::nullopt;
+  archive = Open(path, 0);
   if (!archive) return std::nullopt;
   // StormLib misreads some names in the list, such as those that begin with a blank, and would
   // leave them out of the next one. Opening a member teaches it the name.
@@ -93,7 +103,7 @@ std::optional<Archive> Archive::Create(const Path& path, int hashEntries) {
     return SFileCreateArchive2(plainPath, &settings, &handle);
   };
   if (!WithPlainPath(path, create)) return std::nullopt;
-  return Archive(handle);
+  return Archive(handle, path);
 }
 
 bool Archive::Has(const std::string& member) const {
@@ -102,20 +112,15 @@ bool Archive::Has(const std::string& member) const {
 
 std::optional<Bytes> Archive::Read(const std::string& member) const {
   const Member file = OpenMember(handle_.get(), member);
-  if (!file) return std::nullopt;
-  const std::size_t size = Info(file.get(), SFileInfoFileSize);
-  if (size > MaxMemberSize) return std::nullopt;
-
-  // Memory follows what has really been read, not the size that the archive states.
-  Bytes contents;
-  while (contents.size() < size) {
-    const std::size_t done = contents.size();
-    const DWORD step = std::min(ReadStep, size - done);
-    contents.resize(done + step);
-    DWORD read = 0;
-    if (!SFileReadFile(file.get(), &contents[done], step, &read, nullptr)) return std::nullopt;
-  }
-  return contents;
+  if (!file || IsNumberName(member)) return std::nullopt;
+  const MemberLayout layout = {
+      .Offset = Info(handle_.get(), SFileMpqHeaderOffset) + Info(file.get(), SFileInfoByteOffset),
+      .StoredSize = Info(file.get(), SFileInfoCompressedSize),
+      .Size = Info(file.get(), SFileInfoFileSize),
+      .SectorSize = Info(handle_.get(), SFileMpqSectorSize),
+      .Flags = Info(file.get(), SFileInfoFlags),
+      .Key = Info(file.get(), SFileInfoEncryptionKey)};
+  return layout.Size <= MaxMemberSize ? ReadSectors(file_, layout) : std::nullopt;
 }
 
 bool Archive::CanList(std::string_view name) const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "archive/raw_file.h"
 #include "platform/files.h"
 
 namespace quorvane {
@@ -43,12 +44,13 @@ class Archive {
     void operator()(void* handle) const;
   };
 
-  explicit Archive(void* handle) : handle_(handle) {}
+  Archive(void* handle, const Path& path);
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
   bool MakeRoom();
 
   std::unique_ptr<void, Closer> handle_;
+  mutable RawFile file_;
 };
 
 }  // namespace quorvane

@@ -1,0 +1,123 @@
+#include "archive/sectors.h"
+
+#include <StormLib.h>
+#include <bzlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace quorvane {
+namespace {
+
+constexpr std::uint8_t GameMethods = MPQ_COMPRESSION_HUFFMANN | MPQ_COMPRESSION_ZLIB | MPQ_COMPRESSION_PKWARE |
+                                     MPQ_COMPRESSION_ADPCM_MONO | MPQ_COMPRESSION_ADPCM_STEREO;
+
+// A sector may unpack to a little less than it should, and is then filled up with zeros.
+constexpr std::size_t MaxShortfall = 64 << 10;
+
+struct Sector {
+  // One that packing would not have made smaller is stored as it is.
+  bool IsPacked() const { return Stored.size() < Size; }
+
+  Bytes Stored;
+  std::size_t Size;
+};
+
+// Where each sector begins within the member, and where the last one ends.
+std::optional<std::vector<std::uint32_t>> SectorBounds(RawFile& file, const MemberLayout& member) {
+  const bool packed = (member.Flags & MPQ_FILE_COMPRESS_MASK) != 0;
+  if (member.Flags & MPQ_FILE_SINGLE_UNIT) {
+    return std::vector<std::uint32_t>{0, packed ? member.StoredSize : member.Size};
+  }
+
+  std::vector<std::uint32_t> bounds((member.Size - 1) / member.SectorSize + 2, member.Size);
+  if (!packed) {
+    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) bounds[i] = i * member.SectorSize;
+    return bounds;
+  }
+
+  const std::size_t tableSize = bounds.size() * sizeof(bounds[0]);
+  Bytes table = file.Read(member.Offset, tableSize);
+  if (table.size() < tableSize) return std::nullopt;
+  if (member.Flags & MPQ_FILE_ENCRYPTED) Decrypt(table, member.Key - 1);
+  for (std::size_t i = 0; i < bounds.size(); ++i) bounds[i] = WordAt(table, i);
+  return bounds;
+}
+
+// Answers the number of bytes that came out, or nothing.
+std::optional<std::size_t> Unpack(Bytes& stored, std::uint32_t flags, char* out, int room) {
+  const int storedSize = static_cast<int>(stored.size());
+  if ((flags & MPQ_FILE_COMPRESS) == 0) {
+    if (!SCompExplode(out, &room, stored.data(), storedSize)) return std::nullopt;
+    return room;
+  }
+  const std::uint8_t methods = stored.front();
+  if (methods == MPQ_COMPRESSION_BZIP2) {
+    // StormLib would wait for ever for the rest of a stream that has been cut short.
+    auto size = static_cast<unsigned>(room);
+    char* stream = reinterpret_cast<char*>(stored.data()) + 1;
+    if (BZ2_bzBuffToBuffDecompress(out, &size, stream, storedSize - 1, 0, 0) != BZ_OK) return std::nullopt;
+    return size;
+  }
+  if ((methods & ~GameMethods) != 0 || !SCompDecompress(out, &room, stored.data(), storedSize)) {
+    return std::nullopt;
+  }
+  return room;
+}
+
+bool AppendSector(Bytes& contents, Sector& sector, std::uint32_t flags) {
+  if (!sector.IsPacked()) {
+    contents.insert(contents.end(), sector.Stored.data(), sector.Stored.data() + sector.Size);
+    return true;
+  }
+  // Left untouched, this costs no memory beyond what really comes out.
+  const auto out = std::make_unique_for_overwrite<char[]>(sector.Size);
+  const auto unpacked = Unpack(sector.Stored, flags, out.get(), static_cast<int>(sector.Size));
+  if (!unpacked || *unpacked > sector.Size || sector.Size - *unpacked > MaxShortfall) return false;
+  const ByteSpan bytes = AsBytes({out.get(), *unpacked});
+  contents.insert(contents.end(), bytes.begin(), bytes.end());
+  contents.resize(contents.size() + sector.Size - *unpacked);
+  return true;
+}
+
+// Decrypted, but still packed.
+std::optional<std::vector<Sector>> LoadSectors(RawFile& file, const MemberLayout& member) {
+  const auto bounds = SectorBounds(file, member);
+  if (!bounds) return std::nullopt;
+  const std::size_t sectorSize = member.Flags & MPQ_FILE_SINGLE_UNIT ? member.Size : member.SectorSize;
+
+  std::vector<Sector> sectors;
+  for (std::size_t index = 0; index + 1 < bounds->size(); ++index) {
+    const std::size_t storedSize = (*bounds)[index + 1] - (*bounds)[index];
+    if (storedSize == 0 || storedSize > std::max<std::size_t>(sectorSize, member.SectorSize)) return std::nullopt;
+    Bytes stored = file.Read(member.Offset + (*bounds)[index], storedSize);
+    if (stored.size() < storedSize) return std::nullopt;
+    if (member.Flags & MPQ_FILE_ENCRYPTED) Decrypt(stored, member.Key + index);
+    sectors.push_back({std::move(stored), std::min(sectorSize, member.Size - index * sectorSize)});
+  }
+  return sectors;
+}
+
+}  // namespace
+
+std::optional<Bytes> ReadSectors(RawFile& file, const MemberLayout& member) {
+  if (member.Size == 0) return Bytes();
+  auto sectors = LoadSectors(file, member);
+  if (!sectors) return std::nullopt;
+
+  Bytes contents;
+  const auto unpackAll = [&] {
+    return std::ranges::all_of(*sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });
+  };
+  // Damaged data crashes the Huffman decoder, which some sounds need, and only running it tells.
+  const bool risky = (member.Flags & MPQ_FILE_COMPRESS) != 0 && std::ranges::any_of(*sectors, [](const Sector& sector) {
+    return sector.IsPacked() && (sector.Stored.front() & MPQ_COMPRESSION_HUFFMANN) != 0;
+  });
+  if ((risky && CrashesInTrial(unpackAll)) || !unpackAll()) return std::nullopt;
+  return contents;
+}
+
+}  // namespace quorvane

@@ -98,6 +98,10 @@ FileReplacement::~FileReplacement() {
   if (!draft_.empty()) unlink(draft_.c_str());
 }
 
+bool FileReplacement::IsDraft(const Path& file) {
+  return file.filename().native().starts_with(DraftStem());
+}
+
 std::error_code FileReplacement::CreateDraft() {
   struct stat old {};
   const bool exists = stat(target_.c_str(), &old) == 0;
@@ -122,7 +126,7 @@ std::error_code FileReplacement::CreateDraft() {
 
 std::error_code FileReplacement::Commit(Flush flush) {
   if (error_) return error_;
-  if (target_.filename().native().starts_with(DraftStem())) flush = Flush::No;
+  if (IsDraft(target_)) flush = Flush::No;
   const auto flushed = [flush](int descriptor) {
     return flush == Flush::No || fsync(descriptor) == 0;
   };

@@ -50,6 +50,9 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
+  // Whether a file is a draft that this process is building.
+  static bool IsDraft(const Path& file);
+
   // Why the draft could not be created, if so.
   std::error_code Error() const { return error_; }
   // The file to write. It exists, and is empty at first.

@@ -21,7 +21,7 @@ Path StateFolder();
 void SurviveFileSizeLimit();
 
 // Runs `work` in a copy of the process, and answers whether it crashed or hung there. It takes some
-// milliseconds, and `work` must touch nothing but memory.
+// milliseconds, and `work` must use no window. What it does to files is done for real.
 bool CrashesInTrial(const std::function<void()>& work);
 
 }  // namespace quorvane

@@ -78,11 +78,8 @@ std::optional<Archive> Archive::OpenToRead(const Path& path) {
 }
 
 std::optional<Archive> Archive::OpenToChange(const Path& path) {
-  auto archive = OpenToRead(path);
-  // For a change StormLib reads these two by itself.
-  const auto isDamaged = [&](const char* member) { return archive->Has(member) && !archive->Read(member); };
-  if (!archive || isDamaged(LISTFILE_NAME) || isDamaged(ATTRIBUTES_NAME)) return std::nullopt;
-  archive = Open(path, 0);
+  if (const auto look = OpenToRead(path); !look || !look->IsSafeToChange()) return std::nullopt;
+  auto archive = Open(path, 0);
   if (!archive) return std::nullopt;
   // StormLib misreads some names in the list, such as those that begin with a blank, and would
   // leave them out of the next one. Opening a member teaches it the name.
@@ -140,17 +137,29 @@ std::vector<std::string> Archive::ListedMembers() const {
   return names;
 }
 
-bool Archive::MakeRoom() {
+bool Archive::IsSafeToChange() const {
+  // For a change StormLib believes the whole header, and reads these two members by itself. It
+  // crashes when it renews a signature.
+  const auto isDamaged = [&](const char* member) { return Has(member) && !Read(member); };
+  return (Info(handle_.get(), SFileMpqFlags) & MPQ_FLAG_MALFORMED) == 0 &&
+         !isDamaged(LISTFILE_NAME) && !isDamaged(ATTRIBUTES_NAME) && !Has(SIGNATURE_NAME);
+}
+
+// The tables can grow only when every member's name is known. If not, they may still have room.
+void Archive::MakeRoom() {
   const DWORD capacity = SFileGetMaxFileCount(handle_.get());
   // One entry for the new member, and one that the member list may need.
-  if (Info(handle_.get(), SFileMpqNumberOfFiles) + 2 <= capacity) return true;
-  return SFileSetMaxFileCount(handle_.get(), 2 * capacity - 1);
+  if (Info(handle_.get(), SFileMpqNumberOfFiles) + 2 > capacity) {
+    SFileSetMaxFileCount(handle_.get(), 2 * capacity - 1);
+  }
 }
 
 bool Archive::Write(const std::string& member, ByteSpan contents) {
   constexpr DWORD flags =
       MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY | MPQ_FILE_REPLACEEXISTING;
-  if (contents.size() > MaxMemberSize || (!Has(member) && !MakeRoom())) return false;
+  if (contents.size() > MaxMemberSize) return false;
+  // Opened, not just looked up: StormLib must have learnt the name of a member that it replaces.
+  if (!OpenMember(handle_.get(), member)) MakeRoom();
   HANDLE file = nullptr;
   if (!SFileCreateFile(handle_.get(), member.c_str(), 0, contents.size(), 0, flags, &file)) {
     return false;
@@ -165,7 +174,9 @@ bool Archive::Remove(const std::string& member) {
 }
 
 bool Archive::Rename(const std::string& oldName, const std::string& newName) {
-  return SFileRenameFile(handle_.get(), oldName.c_str(), newName.c_str());
+  // StormLib's own renaming ends the process on an empty member.
+  const auto contents = Read(oldName);
+  return contents && !Has(newName) && Remove(oldName) && Write(newName, *contents);
 }
 
 bool Archive::Close() { return SFileCloseArchive(handle_.release()); }

@@ -30,6 +30,8 @@ class Archive {
   // Those names in the archive's own list.
   std::vector<std::string> ListedMembers() const;
 
+  // A change that fails may leave the archive broken, so make changes to a draft.
+
   // Adds or replaces a member, imploded and encrypted as the game expects of a map. The tables
   // grow when they are full.
   [[nodiscard]] bool Write(const std::string& member, ByteSpan contents);
@@ -47,7 +49,8 @@ class Archive {
   Archive(void* handle, const Path& path);
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
-  bool MakeRoom();
+  bool IsSafeToChange() const;
+  void MakeRoom();
 
   std::unique_ptr<void, Closer> handle_;
   mutable RawFile file_;

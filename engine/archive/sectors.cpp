@@ -12,8 +12,9 @@
 namespace quorvane {
 namespace {
 
-constexpr std::uint8_t GameMethods = MPQ_COMPRESSION_HUFFMANN | MPQ_COMPRESSION_ZLIB | MPQ_COMPRESSION_PKWARE |
-                                     MPQ_COMPRESSION_ADPCM_MONO | MPQ_COMPRESSION_ADPCM_STEREO;
+constexpr std::uint8_t GameMethods = MPQ_COMPRESSION_HUFFMANN | MPQ_COMPRESSION_ZLIB |
+                                     MPQ_COMPRESSION_PKWARE | MPQ_COMPRESSION_ADPCM_MONO |
+                                     MPQ_COMPRESSION_ADPCM_STEREO;
 
 // A sector may unpack to a little less than it should, and is then filled up with zeros.
 constexpr std::size_t MaxShortfall = 64 << 10;
@@ -59,7 +60,8 @@ std::optional<std::size_t> Unpack(Bytes& stored, std::uint32_t flags, char* out,
     // StormLib would wait for ever for the rest of a stream that has been cut short.
     auto size = static_cast<unsigned>(room);
     char* stream = reinterpret_cast<char*>(stored.data()) + 1;
-    if (BZ2_bzBuffToBuffDecompress(out, &size, stream, storedSize - 1, 0, 0) != BZ_OK) return std::nullopt;
+    if (BZ2_bzBuffToBuffDecompress(out, &size, stream, storedSize - 1, 0, 0) != BZ_OK)
+      return std::nullopt;
     return size;
   }
   if ((methods & ~GameMethods) != 0 || !SCompDecompress(out, &room, stored.data(), storedSize)) {
@@ -87,12 +89,14 @@ bool AppendSector(Bytes& contents, Sector& sector, std::uint32_t flags) {
 std::optional<std::vector<Sector>> LoadSectors(RawFile& file, const MemberLayout& member) {
   const auto bounds = SectorBounds(file, member);
   if (!bounds) return std::nullopt;
-  const std::size_t sectorSize = member.Flags & MPQ_FILE_SINGLE_UNIT ? member.Size : member.SectorSize;
+  const std::size_t sectorSize =
+      member.Flags & MPQ_FILE_SINGLE_UNIT ? member.Size : member.SectorSize;
 
   std::vector<Sector> sectors;
   for (std::size_t index = 0; index + 1 < bounds->size(); ++index) {
     const std::size_t storedSize = (*bounds)[index + 1] - (*bounds)[index];
-    if (storedSize == 0 || storedSize > std::max<std::size_t>(sectorSize, member.SectorSize)) return std::nullopt;
+    if (storedSize == 0 || storedSize > std::max<std::size_t>(sectorSize, member.SectorSize))
+      return std::nullopt;
     Bytes stored = file.Read(member.Offset + (*bounds)[index], storedSize);
     if (stored.size() < storedSize) return std::nullopt;
     if (member.Flags & MPQ_FILE_ENCRYPTED) Decrypt(stored, member.Key + index);
@@ -110,12 +114,15 @@ std::optional<Bytes> ReadSectors(RawFile& file, const MemberLayout& member) {
 
   Bytes contents;
   const auto unpackAll = [&] {
-    return std::ranges::all_of(*sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });
+    return std::ranges::all_of(
+        *sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });
   };
   // Damaged data crashes the Huffman decoder, which some sounds need, and only running it tells.
-  const bool risky = (member.Flags & MPQ_FILE_COMPRESS) != 0 && std::ranges::any_of(*sectors, [](const Sector& sector) {
-    return sector.IsPacked() && (sector.Stored.front() & MPQ_COMPRESSION_HUFFMANN) != 0;
-  });
+  const bool risky =
+      (member.Flags & MPQ_FILE_COMPRESS) != 0 &&
+      std::ranges::any_of(*sectors, [](const Sector& sector) {
+        return sector.IsPacked() && (sector.Stored.front() & MPQ_COMPRESSION_HUFFMANN) != 0;
+      });
   if ((risky && CrashesInTrial(unpackAll)) || !unpackAll()) return std::nullopt;
   return contents;
 }

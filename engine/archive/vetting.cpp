@@ -23,7 +23,8 @@ constexpr std::uint32_t MaxEntries = 1 << 20;
 
 // What lies beyond the end of the file counts as zeros, as it does for StormLib.
 template <typename Entry>
-std::vector<Entry> ReadTable(RawFile& file, std::uint32_t offset, std::uint32_t count, const char* name) {
+std::vector<Entry> ReadTable(RawFile& file, std::uint32_t offset, std::uint32_t count,
+                             const char* name) {
   Bytes bytes = file.Read(offset, count * sizeof(Entry));
   bytes.resize(count * sizeof(Entry));
   Decrypt(bytes, HashName(name, HashKind::Key));
@@ -51,21 +52,27 @@ std::vector<std::uint32_t> BlocksNamed(const std::vector<TMPQHash>& table, const
 
 // StormLib ends the process when a signature has a name but no contents.
 bool HasHollowSignature(RawFile& file, std::uint32_t start, const TMPQHeader& header) {
-  const auto named = BlocksNamed(ReadTable<TMPQHash>(file, start + header.dwHashTablePos, header.dwHashTableSize, "(hash table)"), SIGNATURE_NAME);
+  const auto named = BlocksNamed(ReadTable<TMPQHash>(file, start + header.dwHashTablePos,
+                                                     header.dwHashTableSize, "(hash table)"),
+                                 SIGNATURE_NAME);
   if (named.empty()) return false;
-  const auto blocks = ReadTable<TMPQBlock>(file, start + header.dwBlockTablePos, header.dwBlockTableSize, "(block table)");
+  const auto blocks = ReadTable<TMPQBlock>(file, start + header.dwBlockTablePos,
+                                           header.dwBlockTableSize, "(block table)");
   return std::ranges::any_of(named, [&](std::uint32_t index) {
     // It ignores an index beyond the longer of the two tables.
     if (index >= blocks.size()) return index < header.dwHashTableSize;
-    return (blocks[index].dwFlags & MPQ_FILE_EXISTS) == 0 || file.Read(start + blocks[index].dwFilePos, 1).empty();
+    const TMPQBlock& block = blocks[index];
+    return (block.dwFlags & MPQ_FILE_EXISTS) == 0 || block.dwFSize > INT32_MAX ||
+           file.Read(start + block.dwFilePos, 1).empty();
   });
 }
 
 bool IsSafe(RawFile& file, std::uint32_t start, TMPQHeader header) {
   header.dwHashTableSize &= EntryCountMask;
   header.dwBlockTableSize &= EntryCountMask;
-  return (header.wSectorSize & SectorShiftMask) <= MaxSectorShift && header.dwHashTableSize <= MaxEntries &&
-         header.dwBlockTableSize <= MaxEntries && !HasHollowSignature(file, start, header);
+  return (header.wSectorSize & SectorShiftMask) <= MaxSectorShift &&
+         header.dwHashTableSize <= MaxEntries && header.dwBlockTableSize <= MaxEntries &&
+         !HasHollowSignature(file, start, header);
 }
 
 }  // namespace
@@ -78,7 +85,8 @@ bool IsSafeToOpen(RawFile& file) {
     std::memcpy(&header, bytes.data(), bytes.size());
     // Another game's format, which StormLib would take up if it met it first.
     if (header.dwID == ID_MPK) break;
-    if (header.dwID == ID_MPQ && header.dwHeaderSize >= MPQ_HEADER_SIZE_V1) return IsSafe(file, start, header);
+    if (header.dwID == ID_MPQ && header.dwHeaderSize >= MPQ_HEADER_SIZE_V1)
+      return IsSafe(file, start, header);
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include "archive/archive.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "scenario/sections.h"
 #include "scenario/string_section.h"
@@ -58,12 +59,18 @@ Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& cha
   FileReplacement replacement(path);
   const auto contents = ReadFile(path);
   if (replacement.Error() || !contents) return Outcome::NotOpened;
-  if (WriteScratchFile(replacement.Draft(), *contents)) return Outcome::Failed;
 
-  auto archive = Archive::OpenToChange(replacement.Draft());
-  if (!archive) return Outcome::NotOpened;
-  const bool changed = change(*archive) && archive->Close() && !replacement.Commit();
-  return changed ? Outcome::Changed : Outcome::Failed;
+  const auto changeDraft = [&] {
+    if (WriteScratchFile(replacement.Draft(), *contents)) return Outcome::Failed;
+    auto archive = Archive::OpenToChange(replacement.Draft());
+    if (!archive) return Outcome::NotOpened;
+    return change(*archive) && archive->Close() ? Outcome::Changed : Outcome::Failed;
+  };
+  // Tables that are damaged in ways that reading gets past can still crash a change. An archive
+  // that is just being built is known to be sound.
+  if (!FileReplacement::IsDraft(path) && CrashesInTrial(changeDraft)) return Outcome::Failed;
+  const Outcome outcome = changeDraft();
+  return outcome == Outcome::Changed && replacement.Commit() ? Outcome::Failed : outcome;
 }
 
 bool Report(Outcome outcome, const Message& notOpened, const Message& failed) {

@@ -1,0 +1,113 @@
+// Opening and saving a large map, against StormLib's bare work, and searching its strings.
+#include <StormLib.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "report.h"
+#include "support/engine_test.h"
+
+namespace quorvane {
+namespace {
+
+constexpr char MapFile[] = "large.scx";
+constexpr char BareFile[] = "bare.scx";
+constexpr int Format = FormatBroodWar | FormatEditorSections;
+constexpr int StringCount = 1024;
+constexpr int SoundCount = 100;
+
+MapHandle LargeMap() {
+  MapHandle hMap = NoMap;
+  MapNew(&hMap, "Large", "", 256, 256, Jungle, Dirt, 10);
+  for (int i = 0; i < 1650; ++i)
+    UnitAdd(hMap, i % 100, i % PlayableCount, i * 787 % 8192, i * 331 % 8192);
+  for (std::uint32_t i = 0; i < 2048; ++i) {
+    TriggerRecord trigger{.Conditions = {{{.Number = i, .Type = 15}}}, .Players = {1}};
+    for (std::uint32_t action = 0; action <= i % 16; ++action) {
+      trigger.Actions[action] = {.String = (i + action) % StringCount, .Time = i, .Type = 9};
+    }
+    std::int32_t index = 0;
+    TriggerAdd(hMap, &index);
+    SetTrigger(hMap, index, &trigger);
+  }
+  for (StringId id = 8; id <= StringCount; ++id)
+    StringSetString(hMap, id, ("Text " + std::to_string(id)).c_str());
+  return hMap;
+}
+
+Bytes BareRead() {
+  HANDLE archive = nullptr;
+  HANDLE file = nullptr;
+  SFileOpenArchive(MapFile, 0, MPQ_OPEN_READ_ONLY, &archive);
+  SFileOpenFileEx(archive, ScenarioMember, SFILE_OPEN_FROM_MPQ, &file);
+  Bytes scenario(SFileGetFileSize(file, nullptr));
+  DWORD read = 0;
+  SFileReadFile(file, scenario.data(), scenario.size(), &read, nullptr);
+  SFileCloseFile(file);
+  SFileCloseArchive(archive);
+  return scenario;
+}
+
+void BareWrite(const Bytes& scenario) {
+  HANDLE archive = nullptr;
+  HANDLE file = nullptr;
+  unlink(BareFile);
+  SFileCreateArchive(BareFile, MPQ_CREATE_LISTFILE, 1000, &archive);
+  SFileCreateFile(archive, ScenarioMember, 0, scenario.size(), 0,
+                  MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY, &file);
+  SFileWriteFile(file, scenario.data(), scenario.size(), MPQ_COMPRESSION_PKWARE);
+  SFileFinishFile(file);
+  SFileCloseArchive(archive);
+  const int descriptor = open(BareFile, O_WRONLY);
+  fsync(descriptor);
+  close(descriptor);
+}
+
+// As much as the pre-rendered terrain of the map takes.
+void TouchMemory() {
+  Bytes memory(64 << 20, 1);
+  benchmark::DoNotOptimize(memory.data());
+}
+
+void SearchAllStrings(MapHandle hMap) {
+  // A change makes the search start afresh.
+  TriggerRecord trigger{};
+  GetTrigger(hMap, 0, &trigger);
+  SetTrigger(hMap, 0, &trigger);
+  for (StringId id = 1; id <= StringCount; ++id) {
+    std::int32_t count = 0;
+    StringUsage(hMap, id, nullptr, nullptr, &count);
+  }
+}
+
+// Into a draft, as the editor does after each save.
+void AddSounds() {
+  FileReplacement replacement("sounds.scx");
+  if (WriteScratchFile(replacement.Draft(), ReadFile(MapFile).value())) return;
+  for (int i = 0; i < SoundCount; ++i)
+    MapAddFile(replacement.Draft().c_str(), "sound", std::to_string(i).c_str());
+}
+
+void MeasureFiles() {
+  const MapHandle hMap = LargeMap();
+  const double save = Seconds([&] { MapSave(hMap, MapFile, Format); });
+  const Bytes scenario = BareRead();
+  Report("Saving a large map", save / Seconds([&] { BareWrite(scenario); }), 1.3, "x bare");
+
+  MapHandle opened = NoMap;
+  const double open = Seconds([&] { opened = OpenMap(MapFile); }, [&] { MapClose(opened); });
+  Report("Opening a large map", open / (Seconds(BareRead) + Seconds(TouchMemory)), 2, "x bare");
+
+  Report("Finding the uses of all 1024 strings", 1000 * Seconds([&] { SearchAllStrings(hMap); }),
+         100, "ms");
+
+  Put("sound", AsText(ReadFile(MapFile).value()).substr(0, 20000));
+  Report("Adding 100 sounds of 20 kB", 1000 * Seconds(AddSounds), 1000, "ms");
+}
+
+const FigureGroup files("files", MeasureFiles);
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,241 @@
+// The other members of an archive, and archives that are damaged.
+#include <StormLib.h>
+
+#include "scenario_test.h"
+
+namespace quorvane {
+namespace {
+
+class Members : public ScenarioTest {
+ protected:
+  Members() {
+    MakeArchive(Map, {{ScenarioMember, Section("DIM ", Words({2, 2}))}, {"a.wav", Sound}});
+  }
+
+  static int AddFile(const std::string& member, const std::string& contents) {
+    Put("file", contents);
+    return MapAddFile(Map, "file", member.c_str());
+  }
+
+  static std::string Extracted(const std::string& member) {
+    return MapExtractFile(Map, member.c_str(), "out") ? Contents("out") : "(failed)";
+  }
+
+  std::string List() {
+    EXPECT_EQ(MapGetListFile(Map), 1);
+    return Contents(sandbox.Data() / ListFileMember);
+  }
+
+  // An archive as other programs write them: one member, packed as asked, and no list.
+  static void MakeForeign(const char* member, const std::string& contents, DWORD flags,
+                          DWORD methods) {
+    std::filesystem::remove(Map);
+    SFILE_CREATE_MPQ settings{
+        .cbSize = sizeof(settings), .dwSectorSize = 4096, .dwMaxFileCount = 2};
+    HANDLE archive = nullptr;
+    HANDLE file = nullptr;
+    ASSERT_TRUE(SFileCreateArchive2(Map, &settings, &archive));
+    EXPECT_TRUE(SFileCreateFile(archive, member, 0, contents.size(), 0, flags, &file) &&
+                SFileWriteFile(file, contents.data(), contents.size(), methods) &&
+                SFileFinishFile(file));
+    EXPECT_TRUE(SFileCloseArchive(archive));
+  }
+
+  static void ForgeHashEntry(int slot, const TMPQHash& entry) {
+    HANDLE handle = nullptr;
+    ASSERT_TRUE(SFileOpenArchive(Map, 0, 0, &handle));
+    auto* archive = static_cast<TMPQArchive*>(handle);
+    archive->pHashTable[slot] = entry;
+    archive->dwFlags |= MPQ_FLAG_CHANGED;
+    EXPECT_TRUE(SFileCloseArchive(handle));
+  }
+
+  static void Patch(std::size_t offset, const std::string& bytes) {
+    Put(Map, Contents(Map).replace(offset, bytes.size(), bytes));
+  }
+
+  static constexpr char Map[] = "map.scm";
+  // The first sector packs well, the second not at all, and the third is short.
+  const std::string Sound =
+      Noise(300) + std::string(3796, 's') + Noise(4096) + Noise(40) + std::string(463, 't');
+};
+
+TEST_F(Members, AreAddedReplacedRenamedAndDeleted) {
+  for (const std::size_t size : {0, 1, 3, 4096, 70001}) {
+    EXPECT_EQ(AddFile("sound\\new.wav", Noise(size)), 1);
+    EXPECT_EQ(MapRenameFile(Map, "SOUND\\NEW.WAV", "renamed.wav"), 1);
+    EXPECT_EQ(Extracted("renamed.wav"), Noise(size));
+    EXPECT_EQ(MapDeleteFile(Map, "renamed.wav"), 1);
+  }
+  EXPECT_EQ(AddFile("a.wav", "replaced"), 1);
+  EXPECT_EQ(Extracted("a.wav"), "replaced");
+  EXPECT_EQ(List(), "a.wav\r\nstaredit\\scenario.chk\r\n");
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(Members, KeepOddNamesWhileTheTableGrows) {
+  std::vector<std::string> names = {
+      " blank.wav", "\x03tint.wav",     "a~Pb.wav", "a;b.wav", "a/b.wav",
+      "a\\b.wav",   "\xC7\xD1\xFF.wav", "*?.wav",   "end ",    std::string(250, 'n')};
+  for (int i = 0; i < 60; ++i) names.push_back("sound " + std::to_string(i));
+  for (const std::string& name : names) ASSERT_EQ(AddFile(name, name), 1) << name;
+
+  const std::string list = "\r\n" + List();
+  for (const std::string& name : names) {
+    EXPECT_THAT(list, testing::HasSubstr("\r\n" + name + "\r\n"));
+    EXPECT_EQ(Extracted(name), name);
+  }
+  EXPECT_EQ(Extracted("a.wav"), Sound);
+}
+
+TEST_F(Members, ReportEachFailureAndChangeNothing) {
+  const std::string before = Contents(Map);
+  Put("out", "kept");
+  const auto expect = [&](int result, const std::string& title, const std::string& text) {
+    EXPECT_EQ(result, 0) << title;
+    EXPECT_THAT(messages.Take(), ElementsAre(testing::AllOf(IsMessage(title, ""),
+                                                            testing::Field(&Message::Text, text))));
+  };
+  expect(MapGetListFile("none"), "MapGetListFile Error", "Failed to open archive \r\nnone");
+  expect(MapAddFile("none", "out", "x"), "MapAddFile - Open Archive Failed", "none");
+  expect(MapAddFile("out", Map, "x"), "MapAddFile - Open Archive Failed", "out");
+  expect(MapAddFile(Map, "none", "x"), "MapAddFile - Add File Failed", "none");
+  expect(MapAddFile(Map, "out", ListFileMember), "MapAddFile - Add File Failed", "out");
+  expect(MapExtractFile("none", "x", "out"), "MapExtractFile - Failed to open archive", "none");
+  expect(MapExtractFile(Map, "x", "out"), "MapExtractFile - Failed to extract file", "x");
+  expect(MapDeleteFile("none", "x"), "Failed to open archive", "none");
+  expect(MapDeleteFile(Map, "x"), "Failed to delete file", "x");
+  expect(MapRenameFile("none", "x", "y"), "MapRenameFile Error", "Failed to open archive \r\nnone");
+  expect(MapRenameFile(Map, "a.wav", ScenarioMember), "MapRenameFile Error",
+         "Failed to rename file \r\na.wav");
+  {
+    const FileSizeLimit limit(5000);
+    expect(MapExtractFile(Map, "a.wav", "out"), "MapExtractFile - Failed to extract file", "a.wav");
+  }
+  EXPECT_EQ(Contents(Map), before);
+  EXPECT_EQ(Contents("out"), "kept");
+  EXPECT_THAT(Listing("."), ElementsAre(Map, "out"));
+}
+
+TEST_F(Members, LeaveTheArchiveWhereverTheDiskFills) {
+  const std::string before = Contents(Map);
+  ASSERT_EQ(AddFile("b.wav", Noise(500)), 1);
+  const std::size_t needed = Contents(Map).size();
+  Put(Map, before);
+  for (std::size_t room = before.size() - 20; room < needed; room += 7) {
+    {
+      const FileSizeLimit limit(room);
+      EXPECT_EQ(MapAddFile(Map, "file", "b.wav"), 0) << room;
+    }
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapAddFile - Add File Failed", "file")));
+    ASSERT_EQ(Contents(Map), before);
+  }
+  EXPECT_THAT(Listing("."), ElementsAre("file", Map));
+}
+
+TEST_F(Members, AreFoundByTheScenariosStringsWhenThereIsNoList) {
+  EXPECT_THAT(List(), testing::HasSubstr("a.wav"));
+  const char* texts[] = {"hidden.wav", "HIDDEN.WAV", "absent.wav", "STAREDIT\\scenario.chk",
+                         "File00000000.xxx"};
+  for (int i = 0; i < std::ssize(texts); ++i) StringSetString(hMap, 10 + i, texts[i]);
+  MapSave(hMap, Map, FormatHybrid);
+  MakeForeign(ScenarioMember, MemberOf(Map, ScenarioMember), 0, 0);
+  EXPECT_EQ(List(), "staredit\\scenario.chk\r\n");
+
+  EXPECT_EQ(AddFile("hidden.wav", Sound), 1);
+  EXPECT_FALSE(Archive::OpenToRead(Map).value().Has(ListFileMember));
+  EXPECT_EQ(List(), "hidden.wav\r\nstaredit\\scenario.chk\r\n");
+
+  MakeForeign("a.wav", Sound, 0, 0);
+  EXPECT_EQ(List(), "");
+  EXPECT_EQ(AddFile("a.wav", "replaced"), 1);
+}
+
+TEST_F(Members, ThatShareANameDoNotCrashAChange) {
+  ForgeHashEntry(10, {.dwName1 = 0xFD657910, .dwName2 = 0x4E9B98A7});  // A second "(listfile)".
+  const std::string before = Contents(Map);
+  EXPECT_EQ(AddFile("b.wav", ""), 0);
+  EXPECT_EQ(Contents(Map), before);
+}
+
+TEST_F(Members, AreReadHoweverTheyArePackedAndSurviveDamage) {
+  constexpr DWORD secret = MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY;
+  const std::pair<DWORD, DWORD> packings[] = {
+      {0, 0},
+      {secret, 0},
+      {MPQ_FILE_IMPLODE, 0},
+      {MPQ_FILE_COMPRESS | MPQ_FILE_SECTOR_CRC | secret, MPQ_COMPRESSION_PKWARE},
+      {MPQ_FILE_COMPRESS | MPQ_FILE_SINGLE_UNIT | secret, MPQ_COMPRESSION_ZLIB},
+      {MPQ_FILE_COMPRESS, MPQ_COMPRESSION_BZIP2},
+      {MPQ_FILE_COMPRESS, MPQ_COMPRESSION_HUFFMANN},
+  };
+  constexpr std::size_t sectorTable = 32;
+  constexpr std::size_t firstSector = sectorTable + 16;
+  for (const auto& [flags, methods] : packings) {
+    MakeForeign("a.wav", Sound, flags, methods);
+    EXPECT_EQ(Extracted("a.wav"), Sound) << flags << ' ' << methods;
+
+    // Each of these crashes or stalls StormLib's own reader for some packing.
+    const std::string sound = Contents(Map);
+    const std::pair<std::size_t, std::string> damages[] = {{sectorTable, Raw(27)},
+                                                           {sectorTable + 4, Raw(100)},
+                                                           {firstSector, "\x12"},
+                                                           {firstSector + 2, Noise(300)}};
+    for (const auto& [offset, bytes] : damages) {
+      Put(Map, sound);
+      Patch(offset, bytes);
+      const std::string damaged = Extracted("a.wav");
+      EXPECT_TRUE(damaged == "(failed)" || damaged.size() == Sound.size());
+    }
+  }
+}
+
+TEST_F(Members, OfAProtectedArchiveAreRead) {
+  const std::string sound = Contents(Map);
+  const std::pair<std::size_t, std::string> disguises[] = {
+      {4, Raw(0x12345678)},   // Header size
+      {8, Raw(0)},            // Archive size
+      {12, Words({3})},       // Format
+      {14, Words({0xAB03})},  // Sector size
+      {24, Raw(0x10000010)},  // Hash entries
+      {28, Raw(5000)},        // Block entries
+  };
+  for (const auto& [offset, bytes] : disguises) {
+    Put(Map, std::string(1024, 'x') + sound);
+    Patch(1024 + offset, bytes);
+    EXPECT_NE(OpenMap(Map), NoMap) << offset;
+    EXPECT_EQ(Extracted("a.wav"), Sound) << offset;
+  }
+}
+
+TEST_F(Members, OfAnArchiveWithAWildHeaderAreRefused) {
+  const std::string sound = Contents(Map);
+  const std::pair<std::size_t, std::string> damages[] = {{14, Words({23})},
+                                                         {14, Words({0xFFFF})},
+                                                         {16, Raw(INT32_MAX)},
+                                                         {24, Raw(0x08000000)},
+                                                         {28, Raw(-1)}};
+  for (const auto& [offset, bytes] : damages) {
+    Put(Map, sound);
+    Patch(offset, bytes);
+    EXPECT_EQ(OpenMap(Map), NoMap) << offset;
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapOpen - Could not open file", Map)));
+    EXPECT_EQ(MapGetListFile(Map) + AddFile("b.wav", "") + MapDeleteFile(Map, "a.wav"), 0);
+    messages.Take();
+  }
+}
+
+TEST_F(Members, OfASignedArchiveAreReadButNotChanged) {
+  // StormLib cannot sign, but a member can be given the name "(signature)" behind its back.
+  constexpr DWORD lastMember = 3;
+  ASSERT_EQ(AddFile("b.wav", std::string(72, '\0')), 1);
+  ForgeHashEntry(1, {.dwName1 = 0xD895D551, .dwName2 = 0x63278D4B, .dwBlockIndex = lastMember});
+  EXPECT_TRUE(Archive::OpenToRead(Map).value().Has(SIGNATURE_NAME));
+  EXPECT_EQ(AddFile("c.wav", ""), 0);
+  // A signature without a block would end the process.
+  Patch(28, Raw(lastMember));
+  EXPECT_EQ(OpenMap(Map), NoMap);
+}
+
+}  // namespace
+}  // namespace quorvane

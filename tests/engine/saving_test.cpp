@@ -1,0 +1,154 @@
+// What a saved map holds, the two questions, and saves that fail.
+#include "scenario_test.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Saving = ScenarioTest;
+
+constexpr int StartLocation = 214;
+constexpr int MineralField = 176;
+
+TEST_F(Saving, WritesTheSectionsOfEachFormat) {
+  const std::string players = "VCOD:1040 IOWN:12 OWNR:12 ERA:2 DIM:4 SIDE:12 MTXM:8192 PUNI:5700 ";
+  const std::string world =
+      "UNIT:0 ISOM:17160 TILE:8192 DD2:0 THG2:0 MASK:4096 STR:2102 UPRP:1280 UPUS:64 ";
+  const std::string story = "TRIG:0 MBRF:0 SPRP:4 FORC:20 WAV:2048 ";
+  const std::string starCraft = players + "UPGR:1748 PTEC:912 " + world + "MRGN:1280 " + story +
+                                "UNIS:4048 UPGS:598 TECS:216 SWNM:1024 ";
+  const std::string expansion = "PUPx:2318 PTEx:1672 UNIx:4168 UPGx:794 TECx:396 ";
+
+  const SavedScenario plain = Saved(hMap, 1 + 8);
+  EXPECT_EQ(plain.Layout, "VER:2 IVER:2 " + starCraft);
+  EXPECT_EQ(plain["VER"] + plain["IVER"], Words({59, 10}));
+
+  const SavedScenario broodWar = Saved(hMap, 2 + 8);
+  EXPECT_EQ(broodWar.Layout, "TYPE:4 VER:2 IVE2:2 " + players + world + "MRGN:5100 " + story +
+                                 "SWNM:1024 COLR:8 " + expansion);
+  EXPECT_EQ(broodWar["TYPE"] + broodWar["VER"] + broodWar["IVE2"], "RAWB" + Words({205, 11}));
+
+  const SavedScenario hybrid = Saved(hMap, 4 + 8);
+  EXPECT_EQ(hybrid.Layout, "VER:2 IVER:2 IVE2:2 " + starCraft + expansion);
+  EXPECT_EQ(hybrid["VER"], Words({59}));
+  EXPECT_TRUE(Saved(hMap, 3 + 8) == hybrid);
+
+  SavedScenario forEditors = hybrid;
+  for (const char* name : {"IOWN", "ISOM", "TILE", "DD2", "UPUS", "WAV"})
+    forEditors.Data.erase(name);
+  EXPECT_TRUE(Saved(hMap, 4).Data == forEditors.Data);
+}
+
+TEST_F(Saving, GivesAHybridWithManyLocationsItsOwnVersion) {
+  const SavedScenario saved = Saved(OpenWith(Section("MRGN", Noise(65 * 20))));
+  EXPECT_THAT(saved.Layout, testing::StartsWith("TYPE:4 VER:2 IVE2:2 VCOD"));
+  EXPECT_EQ(saved["TYPE"] + saved["VER"], "RAWS" + Words({63}));
+  EXPECT_EQ(saved["MRGN"].size(), 5100);
+}
+
+TEST_F(Saving, ArrangesStringsAndRefusesTooMany) {
+  const MapHandle map = OpenWith(Section("STR ", Words({3})));
+  StringSetString(map, 0, "never written");
+  StringSetString(map, 1, "a");
+  StringSetString(map, 3, "bc");
+  EXPECT_EQ(Saved(map)["STR"], Words({3, 9, 8, 11}) + std::string("\0a\0bc\0", 6));
+
+  StringSetString(map, 1, std::string(65522, 'x').c_str());
+  EXPECT_EQ(Saved(map)["STR"].size(), 65535);
+  EXPECT_EQ(StringOf(OpenMap("saved.scm"), 3), "bc");
+
+  const std::string before = Contents("saved.scm");
+  StringSetString(map, 2, "y");
+  EXPECT_EQ(MapSave(map, "saved.scm", FormatHybrid), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "strings take 65537 bytes")));
+  EXPECT_EQ(Contents("saved.scm"), before);
+}
+
+TEST_F(Saving, OffersTwoRepairs) {
+  UnitAdd(hMap, StartLocation, 1, 0, 0);
+  UnitAdd(hMap, MineralField, 0, 0, 0);
+  UnitAdd(hMap, MineralField, 2, 0, 0);
+  const auto owners = [&] {
+    const std::string units = Saved(hMap)["UNIT"];
+    return std::vector<int>{units[16], units[36 + 16], units[72 + 16]};
+  };
+  const auto startQuestion = IsMessage("Save Warning", "do not have start locations");
+  const auto resourceQuestion = IsMessage("Save Warning", "do not belong to player 12");
+
+  messages.WillAnswer({Answer::Cancel, Answer::No, Answer::Cancel});
+  EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 0);
+  EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(startQuestion, startQuestion, resourceQuestion));
+  EXPECT_THAT(Listing("."), IsEmpty());
+  EXPECT_THAT(owners(), ElementsAre(1, 0, 2));
+
+  messages.WillAnswer({Answer::Yes, Answer::Yes});
+  EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 1);
+  EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 1);
+  EXPECT_THAT(messages.Take(), ElementsAre(startQuestion, resourceQuestion));
+  EXPECT_THAT(owners(), ElementsAre(1, 11, 11));
+  EXPECT_EQ(Saved(hMap)["OWNR"], std::string("\0\6", 2) + std::string(10, '\0'));
+}
+
+TEST_F(Saving, ReplacesAnyFileThroughALinkAndKeepsItsPermissions) {
+  MakeArchive("archive.scm", {{"old.wav", "sound"}});
+  Put("text.scm", "some text");
+  Put("empty.scm", "");
+  for (const Path target : {"archive.scm", "text.scm", "empty.scm"}) {
+    const auto permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, permissions);
+    fs::remove("link.scm");
+    fs::create_symlink(target, "link.scm");
+    EXPECT_EQ(MapSave(hMap, "link.scm", FormatHybrid), 1);
+    EXPECT_TRUE(fs::is_symlink("link.scm"));
+    EXPECT_EQ(fs::status(target).permissions(), permissions);
+    EXPECT_THAT(Contents(target), testing::StartsWith("MPQ"));
+    EXPECT_EQ(Contents(target).substr(24, 8), Raw(1024) + Raw(2));  // The sizes of the tables.
+    EXPECT_EQ(MemberOf(target, ScenarioMember), Contents(sandbox.Data() / "temp.chk"));
+  }
+}
+
+TEST_F(Saving, TakesEveryPathLiterally) {
+  for (const Path folder : {"a*b", "http:", "back\\slash", "\xFF\xFE"}) {
+    fs::create_directory(folder);
+    const Path path = folder / "map*.scm";
+    EXPECT_EQ(MapSave(hMap, path.c_str(), FormatHybrid), 1) << path;
+    EXPECT_EQ(MapAddFile(path.c_str(), path.c_str(), "copy"), 1) << path;
+    EXPECT_NE(OpenMap(path), NoMap) << path;
+  }
+  EXPECT_EQ(Listing(".").size(), 4);
+}
+
+TEST_F(Saving, LeavesTheOldFileWhereverTheDiskFills) {
+  // Noise makes the archive larger than the temporary scenario, so that each gets to fail.
+  const MapHandle map = OpenWith(Section("TRIG", Noise(20 * 2400)));
+  ASSERT_EQ(MapSave(map, "made.scm", FormatBroodWar), 1);
+  const std::size_t needed = fs::file_size("made.scm");
+  Put("made.scm", "the old map");
+  messages.Take();
+
+  for (std::size_t missing = 1; missing < needed; missing += missing < 17000 ? 101 : 9001) {
+    {
+      const FileSizeLimit limit(needed - missing);
+      EXPECT_EQ(MapSave(map, "made.scm", FormatBroodWar), 0) << missing;
+    }
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "The map was not saved.")));
+    ASSERT_EQ(Contents("made.scm"), "the old map");
+    ASSERT_THAT(Listing("."), ElementsAre("made.scm"));
+  }
+}
+
+TEST_F(Saving, ReportsWhatCannotBeWritten) {
+  const MapHandle map = OpenWith("");
+  for (const char* path : {"missing/map.scm", ".", ""}) {
+    EXPECT_EQ(MapSave(map, path, FormatHybrid), 0);
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapSave - Could not open archive", path)));
+  }
+  EXPECT_EQ(MapSave(map, "map.scm", FormatEditorSections), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "format")));
+  EXPECT_THAT(Listing("."), ElementsAre("made.scm"));
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -37,6 +37,7 @@ void ItemLists::UpdateItemList(const Prompt& prompt) {
   list->selectionModel()->clear();
   if (const auto row = FirstMatch(items_[*prompt.List], prompt.Word)) {
     list->setCurrentRow(*row, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->currentItem(), QListWidget::PositionAtCenter);
   }
 }
 

@@ -47,6 +47,8 @@ TEST_F(DefinitionFile, ParametersAreBoundByTheirLastPosition) {
   EXPECT_THAT(std::span(flip.ParamField).first(flip.ParamCount), ElementsAre(13, 16, NoField));
   EXPECT_EQ(definitions.ActionDefs[1].Name, " Spaced");
   EXPECT_EQ(definitions.ActionDefs[2].Name, "");
+  const TriggerRecord spaced{.Actions = {{{.Time = 1, .Type = 1}}}};
+  EXPECT_EQ(ParseTrigger(words, "", Actions(spaced), spaced), spaced);
 
   ASSERT_TRUE(Load(
       "Condition A(number x, number y)\n{\n}\nCondition B(number p, number q)\n{\na(q, 1);\n}"));

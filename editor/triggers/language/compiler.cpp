@@ -72,7 +72,10 @@ class Compiler {
   std::vector<PrintedStatement> Print(const Vocabulary& vocabulary, const TriggerRecord& stored,
                                       StatementKind kind) {
     auto printed = PrintStatements(vocabulary, stored, kind);
-    for (PrintedStatement& statement : printed) statement.Text = WithLineBreaks(statement.Text);
+    // In the form in which they will be met. Even a function's name may begin with a blank.
+    for (PrintedStatement& statement : printed) {
+      statement.Text = WithLineBreaks(SkipWhiteSpace(statement.Text));
+    }
     arguments_.Prefer(printed);
     return printed;
   }

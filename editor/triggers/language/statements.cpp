@@ -7,8 +7,6 @@
 namespace quorvane {
 namespace {
 
-constexpr char WhiteSpace[] = " \t\r\n";
-
 char Take(std::string_view& text) {
   const char character = text.front();
   text.remove_prefix(1);
@@ -62,9 +60,8 @@ std::vector<Statement> SplitStatements(std::string_view text,
                                        std::size_t limit) {
   std::vector<Statement> statements;
   while (statements.size() < limit) {
-    const auto start = text.find_first_not_of(WhiteSpace);
-    if (start == text.npos) break;
-    const std::string_view rest = text.substr(start);
+    const std::string_view rest = SkipWhiteSpace(text);
+    if (rest.empty()) break;
     const auto same = std::ranges::find_if(
         printed, [&](const PrintedStatement& known) { return rest.starts_with(known.Text); });
     Statement& statement = statements.emplace_back();

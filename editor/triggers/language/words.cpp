@@ -1,5 +1,7 @@
 #include "triggers/language/words.h"
 
+#include <algorithm>
+
 #include "common/code_page.h"
 
 namespace quorvane {
@@ -8,6 +10,10 @@ std::string_view Trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
   return text;
+}
+
+std::string_view SkipWhiteSpace(std::string_view text) {
+  return text.substr(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
 }
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {

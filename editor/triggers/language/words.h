@@ -14,6 +14,9 @@ inline constexpr char LineBreak[] = "\r\n";
 // Without the blanks at either end. A tab is no blank.
 std::string_view Trimmed(std::string_view text);
 
+// Without the blanks, tabs and line ends at its start.
+std::string_view SkipWhiteSpace(std::string_view text);
+
 // The trimmed pieces between the commas; none for an empty text.
 std::vector<std::string_view> SplitAtCommas(std::string_view text);
 

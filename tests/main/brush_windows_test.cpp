@@ -32,7 +32,8 @@ class CustomBrushes : public TerrainWindows {
  protected:
   void NewBrush(const QString& name) {
     Click(brushes, "cmdNew");
-    Type(brushes, name + '\t');
+    Type(brushes, name);
+    Press(brushes, Qt::Key_Tab);
   }
   void Capture(QPoint first, QPoint last) {
     if (Tool() != TerrainTool::None) Click(View(), {}, RightButton);
@@ -140,7 +141,8 @@ TEST_F(CustomBrushes, OnlyATypedNumberChangesASide) {
   Click(*window, "cmdBrushCustom");
   ClickRow(list, 0);
   Click(brushes, "numWidth");
-  Enter(brushes, "numHeight", "2\t");
+  Enter(brushes, "numHeight", "2");
+  Press(brushes, Qt::Key_Tab);
   EXPECT_EQ(picture.size(), QSize(64 * TileSize + 4, 2 * TileSize + 4));
 }
 
@@ -178,8 +180,7 @@ TEST_F(CustomBrushes, FailedLoadOrSaveIsReportedAndChangesNothing) {
   const Path file = sandbox / "mine.qvb";
   NewBrush("A");
   Choose("cmdSave", file);
-  const std::string damaged = Contents(file) + "cut short";
-  Put(file, damaged);
+  Put(file, Contents(file) + "cut short");
   Choose("cmdLoad", file);
   EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "damaged")));
   EXPECT_THAT(Rows(list), ElementsAre("A"));
@@ -187,10 +188,9 @@ TEST_F(CustomBrushes, FailedLoadOrSaveIsReportedAndChangesNothing) {
   Enter(brushes, "numWidth", "64");
   Enter(brushes, "numHeight", "64");
   const FileSizeLimit fullDisk(10'000);
-  messages.WillAnswer({Answer::Yes});
-  Choose("cmdSave", file);
-  EXPECT_THAT(messages.Take(), testing::Contains(IsMessage(ErrorTitle, "Could not save")));
-  EXPECT_EQ(Contents(file), damaged);
+  Choose("cmdSave", sandbox / "large.qvb");
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "Could not save")));
+  EXPECT_THAT(Listing(sandbox.Work()), ElementsAre("mine.qvb"));
 }
 
 class TilePalette : public TerrainWindows {

@@ -82,6 +82,20 @@ TEST_F(ObjectProperties, FieldsThatDifferOrAreBlankedStayAsTheyAre) {
   EXPECT_EQ(UnitsOf(hMap), expected);
 }
 
+TEST_F(ObjectProperties, SettingsButtonOpensTheTypeOfTheUnit) {
+  UnitAdd(hMap, 37, 0, 100, 100);
+  EditAll("frmUnitProperties", [](QWidget& shown) {
+    WhileModal(
+        "frmUnitSettings", [&] { Click(shown, "cmdUnitSettings"); },
+        [](QWidget& settings) {
+          auto& tree = *settings.findChild<TreeView*>();
+          EXPECT_EQ(tree.currentItem(), tree.Item(37));
+          settings.close();
+        });
+    Click(shown, "cmdCancel");
+  });
+}
+
 TEST_F(ObjectProperties, SpriteKeepsANumberThatItsBoxCannotShow) {
   ChooseLayer(Layer::Sprites);
   SpriteAdd(hMap, 600, 1, 100, 100, DrawAsSprite);
@@ -172,8 +186,10 @@ TEST_F(LocationProperties, NamelessLocationGetsAFreeStringIfThereIsOne) {
 }
 
 TEST_F(LocationProperties, FreeSlotOpensNoWindow) {
-  window->EditLocation(hMap, 7);
-  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "no longer exists")));
+  for (const int slot : {7, MaxLocations}) {
+    window->EditLocation(hMap, slot);
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "no longer exists")));
+  }
 }
 
 }  // namespace

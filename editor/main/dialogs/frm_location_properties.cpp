@@ -48,7 +48,10 @@ frmLocationProperties::frmLocationProperties(Workspace& workspace)
 }
 
 void frmLocationProperties::Load(MapHandle hMap, int index) {
-  if (!GetLocation(hMap, index, &location_)) return ShowWarning("This location no longer exists.");
+  // A free slot reads as all zeros.
+  if (!GetLocation(hMap, index, &location_) || location_ == LocationRecord{}) {
+    return ShowWarning("This location no longer exists.");
+  }
   hMap_ = hMap;
   index_ = index;
   txtName_->SetText(GetMapString(hMap, location_.NameString));

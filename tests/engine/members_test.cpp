@@ -152,9 +152,12 @@ TEST_F(Members, AreFoundByTheScenariosStringsWhenThereIsNoList) {
 }
 
 TEST_F(Members, ThatShareANameDoNotCrashAChange) {
-  ForgeHashEntry(10, {.dwName1 = 0xFD657910, .dwName2 = 0x4E9B98A7});  // A second "(listfile)".
+  // Two entries for "(listfile)", of which the later one is the real list.
+  ForgeHashEntry(10, {.dwName1 = 0xFD657910, .dwName2 = 0x4E9B98A7, .dwBlockIndex = 2});
+  ForgeHashEntry(9, {.dwName1 = 0xFD657910, .dwName2 = 0x4E9B98A7, .dwBlockIndex = 0});
   const std::string before = Contents(Map);
   EXPECT_EQ(AddFile("b.wav", ""), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapAddFile - Add File Failed", "file")));
   EXPECT_EQ(Contents(Map), before);
 }
 

@@ -15,6 +15,9 @@ Dialog::Dialog(const QString& name, const QString& caption, QWidget* owner) : QD
 void Dialog::SetFixedContent(QLayout* content, QSize least) {
   SetResizableContent(content, least);
   fixed_ = true;
+  if (windowType() != Qt::Dialog) return;
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 }
 
 void Dialog::SetResizableContent(QLayout* content, QSize least, QSize initial) {

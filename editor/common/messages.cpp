@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 #include "common/dialog.h"
@@ -69,6 +70,8 @@ Answer PresentMessageBox(const Message& message) {
   box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
   if (cancellable) box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(message.Default == Answer::No ? QMessageBox::No : QMessageBox::Yes);
+  // A message box takes its access keys without Alt, so a "y" typed into another window would do.
+  if (message.Default == Answer::No) box.button(QMessageBox::Yes)->setText("Yes");
   const int pressed = box.exec();
   if (pressed == QMessageBox::Yes) return Answer::Yes;
   return pressed == QMessageBox::No || !cancellable ? Answer::No : Answer::Cancel;

@@ -15,6 +15,7 @@ namespace quorvane {
 namespace {
 
 constexpr QSize RestoredSize(1024, 680);
+constexpr int StatusBarIndent = 4;
 
 }  // namespace
 
@@ -55,6 +56,7 @@ frmMap::~frmMap() {
 
 void frmMap::BuildStatusBar() {
   statusBar()->setObjectName("sbrMain");
+  statusBar()->setContentsMargins(StatusBarIndent, 0, 0, 0);
   for (const char* key : {"Map Pos", "Player", "Race", "Layer", "Unit Info", "Brush", "Info"}) {
     auto* panel = Named<QLabel>(key);
     statusBar()->addWidget(panel, 1);

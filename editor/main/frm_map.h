@@ -78,6 +78,7 @@ class frmMap : public QMainWindow, public Workspace {
   QAction* Entry(const QString& name) const { return findChild<QAction*>(name); }
   std::function<void()> Marking(std::function<void(MapHandle)> open);
   void StepHistory(std::int32_t (*step)(MapHandle));
+  void ShowChanges();
   void ShowPopup(QPoint screenPosition);
 
   // frm_map_lifetime.cpp

@@ -50,6 +50,8 @@ std::function<void()> frmMap::Marking(std::function<void(MapHandle)> open) {
     const MapHandle hMap = CurrentMap();
     open(hMap);
     MarkChanged(hMap);
+    // Player colours or the names of locations may have changed, even if the user cancelled.
+    ShowChanges();
   };
 }
 
@@ -116,6 +118,10 @@ void frmMap::BuildEditMenu() {
 
 void frmMap::StepHistory(std::int32_t (*step)(MapHandle)) {
   if (step(CurrentMap())) MarkChanged(CurrentMap());
+  ShowChanges();
+}
+
+void frmMap::ShowChanges() {
   layers_.Interrupt();
   RedrawMap();
   MiniMapUpdate();

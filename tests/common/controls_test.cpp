@@ -7,6 +7,7 @@
 #include "common/code_page.h"
 #include "common/controls.h"
 #include "common/map_text_box.h"
+#include "common/messages.h"
 #include "common/number_box.h"
 #include "common/text_colors.h"
 #include "driver/input.h"
@@ -120,6 +121,14 @@ TEST(CheckBox, AClickNeverGraysIt) {
     Click(*box);
     EXPECT_EQ(box->checkState(), expected);
   }
+}
+
+TEST(MessageBox, TypingMeantForAnotherWindowNeverSaysYes) {
+  const Message question{"<b>Sure?", "Test", MessageIcon::Exclamation, MessageButtons::YesNoCancel,
+                         Answer::No};
+  WhileModal(
+      "MessageBox", [&] { EXPECT_EQ(PresentMessageBox(question), Answer::No); },
+      [](QWidget& box) { Type(box, "yes\n"); });
 }
 
 }  // namespace

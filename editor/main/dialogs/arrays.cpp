@@ -56,13 +56,12 @@ bool PolarArray::FitsIn(QSize map) const { return Inside(map, Centre, {RadiusX, 
 void PolarArray::Visit(const PointVisitor& visit) const {
   if (Count <= 0) return;
   const auto step = static_cast<float>(2 * HalfTurnDegrees / Count);
-  auto degrees = static_cast<float>(Phase);
-  for (int k = 1; k - 1 < Count; ++k) {
+  for (int k = 0; k < Count; ++k) {
+    const float degrees = static_cast<float>(Phase) + static_cast<float>(k) * step;
     const double radians = degrees / HalfTurnDegrees * HalfTurnRadians;
     const QPointF point =
         Centre + QPointF(RadiusX * std::cos(radians), RadiusY * std::sin(radians));
     if (!visit({Round(point.x()), Round(point.y())})) return;
-    degrees = static_cast<float>(Phase) + static_cast<float>(k) * step;
   }
 }
 

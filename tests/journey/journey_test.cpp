@@ -1,0 +1,257 @@
+// A newcomer's first map, made in the real program under a real window manager.
+
+#include <array>
+
+#include "archive/archive.h"
+#include "platform/installation.h"
+#include "running_editor.h"
+#include "support/engine_test.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Placement {
+  const char* Name;
+  int Type;
+  int Player;  // Counted from 1.
+  QPoint At;
+};
+
+// Positions are the view's, which stays at the top left of the map.
+constexpr Placement Minerals{"Mineral Field (Type 1)", 176, 12, {400, 450}};
+constexpr Placement StartLocation{"Start Location", 214, 1, {200, 400}};
+constexpr Placement Marine{"Terran Marine", 0, 1, {120, 140}};
+constexpr QPoint LocationFrom(60, 70);
+constexpr QPoint LocationTo(260, 230);
+constexpr QPoint HillTop(640, 130);
+constexpr QPoint HighDirtCell(112, 16);
+constexpr TerrainCode HighDirt = 4;
+
+constexpr char MapWindow[] = "Quorvane - [First Steps.scm]";
+constexpr char SoundMember[] = R"(staredit\wav\startup.wav)";
+
+class Journey : public testing::Test {
+ protected:
+  // The program finds its data folder beside itself, and writes into it.
+  Journey() {
+    fs::copy(AppFolder(), app);
+    fs::copy(AppFolder() / "data", app / "data");
+    WriteInstallPath(AppFolder() / "game");
+  }
+
+  void Start() { editor.emplace(desktop, app / "Quorvane"); }
+
+  void ChooseFile(const Path& path) {
+    editor->In("cdlMain");
+    editor->Type(path.c_str());
+    editor->Press("Return");
+  }
+
+  void OpenScenarioWindow(const QString& entry, const QString& window) {
+    editor->In("frmMap");
+    editor->ChooseMenu("mnuScenario", entry);
+    editor->In(window);
+  }
+
+  void MakeNewMap() {
+    editor->In("frmMap");
+    editor->Press("ctrl+n");
+    editor->In("frmNewMap");
+    editor->Type("First Steps");
+    editor->Enter("numWidth", "96");
+    editor->Enter("numHeight", "64");
+    editor->ClickItem("lstTilesets", "Jungle");
+    editor->ClickItem("lstTerrain_4", "Dirt");
+    editor->Click("cmdOK");
+    // The first backup asks about the missing start locations, and no later one does. Waiting for
+    // it here keeps it from ever taking a key that is meant for another window.
+    editor->In("Save Warning");
+    editor->Press("Return");
+    editor->In("Quorvane - [Untitled.scm]");
+  }
+
+  void PaintHill() {
+    editor->Press("ctrl+t");
+    editor->Click("cmdBrushMode");
+    editor->Click("picTiles", HighDirtCell);
+    editor->Enter("numBrushWidth", "3");
+    editor->Enter("numBrushHeight", "3");
+    editor->Click("picMap", HillTop);
+  }
+
+  void Place(const Placement& unit, const QStringList& foldersToOpen) {
+    editor->Press("ctrl+u");
+    editor->Enter("numPlayer", QString::number(unit.Player));
+    for (const QString& folder : foldersToOpen) {
+      editor->ClickItem("tvwUnits", folder);
+      editor->Press("Right");
+    }
+    editor->ClickItem("tvwUnits", unit.Name);
+    editor->Click("picMap", unit.At);
+  }
+
+  void DragOutLocation() {
+    editor->Press("ctrl+l");
+    editor->Drag("picMap", LocationFrom, LocationTo);
+  }
+
+  void WriteTrigger() {
+    OpenScenarioWindow("mnuS_3", "frmTriggerList");
+    editor->Click("cmdNew");
+    editor->In("frmTriggerEditor");
+    editor->ClickItem("lstPlayers", "Player 1");
+    editor->Press("space");
+    editor->Enter("txtConditions", "Always();");
+    editor->Enter("txtActions", "DisplayTextMessage(\"Good ");
+    editor->Click("picColor_15");
+    editor->Type("luck\", 4);");
+    editor->Click("cmdSave");
+    editor->In("frmTriggerList");
+    editor->Click("cmdClose");
+  }
+
+  void SetUpForces() {
+    OpenScenarioWindow("mnuS_1", "frmForceSettings");
+    editor->Enter("txtName_1", "Raiders");
+    editor->DragOnto("lblPlayer_1", "picPlayers_1");
+    editor->Click("cmdOk");
+  }
+
+  void AddSound() {
+    OpenScenarioWindow("mnuS_2", "frmFileImport");
+    editor->Click("cmdAdd");
+    ChooseFile(sound);
+    editor->In("InputBox");
+    editor->Press("Return");
+    editor->In("frmFileImport");
+    editor->Click("cmdOK");
+  }
+
+  void SaveAs() {
+    editor->In("frmMap");
+    editor->ChooseMenu("mnuFile", "mnuF_4");
+    editor->In("frmSave");
+    editor->Click("cmdSave");
+    ChooseFile(file);
+    // With the players that cannot start set inactive, the map raises no more questions.
+    editor->In("Save Warning");
+    editor->Press("alt+y");
+    editor->In(MapWindow);
+  }
+
+  void CloseAndReopen() {
+    editor->ChooseMenu("mnuWindows", "mnuW_6");
+    editor->In("Quorvane");
+    editor->Press("ctrl+o");
+    ChooseFile(file);
+    editor->In(MapWindow);
+  }
+
+  Sandbox sandbox;
+  Desktop desktop{sandbox};
+  std::optional<RunningEditor> editor;
+  const Path app = sandbox.Root() / "app";
+  const Path sound = app / "data" / "startup.wav";
+  const Path file = sandbox / "First Steps.scm";
+};
+
+void ExpectTitleAndTerrain(MapHandle hMap) {
+  StringId name = 0;
+  StringId description = 0;
+  GetScenarioProperties(hMap, &name, &description);
+  EXPECT_EQ(StringOf(hMap, name), "First Steps");
+
+  const auto terrainAt = [hMap](int col, int row) {
+    return TileAt(hMap, col, row) / TilesPerGroup & ~1;
+  };
+  EXPECT_EQ(terrainAt(95, 63), Dirt);
+  EXPECT_EQ(TileAt(hMap, 96, 0), -1);
+  // The hill lies below the pointer. Only the isometric brush gives it a cliff.
+  const int col = HillTop.x() / TileSize;
+  int row = HillTop.y() / TileSize + 2;
+  EXPECT_EQ(terrainAt(col, row), HighDirt);
+  while (terrainAt(col, row) == HighDirt) ++row;
+  EXPECT_NE(terrainAt(col, row), Dirt);
+}
+
+void ExpectUnit(MapHandle hMap, const Placement& placed) {
+  const QPoint at = placed.At;
+  UnitSelect(hMap, at.x(), at.y(), at.x(), at.y(), SelectReplace);
+  UnitRecord unit{};
+  UnitRecord mask{};
+  UnitGetProperties(hMap, &unit, &mask);
+  EXPECT_THAT(std::tuple(unit.UnitType, unit.Owner + 1, unit.X, unit.Y),
+              testing::FieldsAre(placed.Type, placed.Player, at.x(), at.y()));
+}
+
+void ExpectLocation(MapHandle hMap) {
+  LocationRecord location{};
+  GetLocation(hMap, 0, &location);
+  EXPECT_THAT(location, testing::FieldsAre(LocationFrom.x(), LocationFrom.y(), LocationTo.x(),
+                                           LocationTo.y(), testing::_, 0));
+  EXPECT_EQ(StringOf(hMap, location.NameString), "No Name");
+}
+
+void ExpectTriggerAndForces(MapHandle hMap) {
+  std::array<std::int32_t, PlayerSlotCount> counts{};
+  TriggerCountByPlayer(hMap, counts.data());
+  ASSERT_EQ(counts[0], 1);
+  std::int32_t index = 0;
+  TriggerListForPlayer(hMap, 0, &index);
+  TriggerRecord trigger{};
+  GetTrigger(hMap, index, &trigger);
+  EXPECT_NE(trigger.Conditions[0].Type, 0);
+  EXPECT_EQ(StringOf(hMap, trigger.Actions[0].String), "Good \x06luck");
+
+  std::array<std::uint8_t, PlayableCount> forceOf{};
+  std::array<std::uint16_t, ForceCount> names{};
+  std::array<std::uint8_t, ForceCount> flags{};
+  GetForceSettings(hMap, forceOf.data(), names.data(), flags.data());
+  EXPECT_EQ(forceOf[1], 1);
+  EXPECT_EQ(StringOf(hMap, names[1]), "Raiders");
+}
+
+TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
+  Start();
+  editor->In("MessageBox");  // About the new settings.
+  editor->Press("Return");
+  MakeNewMap();
+  PaintHill();
+  Place(Minerals, {"Neutral", "Resources"});
+  Place(StartLocation, {"Special"});
+  DragOutLocation();
+  WriteTrigger();
+  SetUpForces();
+  AddSound();
+  SaveAs();
+  CloseAndReopen();
+  editor->ChooseMenu("mnuFile", "mnuF_12");
+  editor->ExpectCleanExit();
+
+  // The next day, from the recent maps. Everything has to survive a second save.
+  Start();
+  editor->In("frmMap");
+  editor->ChooseMenu("mnuFile", "mnuF_6");
+  editor->In(MapWindow);
+  Place(Marine, {"Terran", "Ground"});
+  editor->Press("alt+F4");
+  editor->In("Quorvane Editor");
+  editor->Press("alt+y");
+  editor->ExpectCleanExit();
+
+  EXPECT_FALSE(fs::exists(app / "data" / "0"));
+  EXPECT_TRUE(fs::exists(sandbox / "Untitled.bak.scm"));
+  EXPECT_EQ(Archive::OpenToRead(file).value().Read(SoundMember), ReadFile(sound));
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  const MapHandle hMap = OpenMap(file);
+  ExpectTitleAndTerrain(hMap);
+  for (const Placement& unit : {Minerals, StartLocation, Marine}) ExpectUnit(hMap, unit);
+  ExpectLocation(hMap);
+  ExpectTriggerAndForces(hMap);
+  DLLClose();
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -1,0 +1,99 @@
+#include "running_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace quorvane {
+namespace {
+
+QProcessEnvironment WithProbe(QProcessEnvironment variables) {
+  variables.insert("QT_PLUGIN_PATH", PROBE_FOLDER);
+  variables.insert("QT_QPA_GENERIC_PLUGINS", "probe");
+  variables.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" KNOWN_LEAKS);
+  return variables;
+}
+
+}  // namespace
+
+QStringList RunningEditor::Place::MoveTo(QPoint at) const {
+  at += Rect.topLeft();
+  return {"mousemove", "--window", NativeWindow, QString::number(at.x()), QString::number(at.y())};
+}
+
+RunningEditor::RunningEditor(const Desktop& desktop, const Path& program)
+    : desktop_(desktop), program_(program.c_str(), {}, WithProbe(desktop.Variables())) {}
+
+RunningEditor::Place RunningEditor::Locate(const QString& control, const QString& item) {
+  const QString question = QStringList{window_, control, item}.join('\t');
+  QString answer;
+  const bool found = Eventually([&] {
+    program_.write(question.toUtf8() + '\n');
+    answer = program_.ReadLine();
+    return answer.front().isDigit();
+  });
+  if (!found) {
+    throw std::runtime_error(
+        ("cannot reach " + question.simplified() + ": " + answer).toStdString() + '\n' +
+        program_.Complaints());
+  }
+  const QStringList fields = answer.split(' ');
+  return {fields[0], {fields[1].toInt(), fields[2].toInt(), fields[3].toInt(), fields[4].toInt()}};
+}
+
+void RunningEditor::In(const QString& window) {
+  window_ = window;
+  Locate({});
+}
+
+void RunningEditor::Stroke(const Place& start, QPoint from, const Place& end, QPoint to) {
+  // The press may close the window, so a click must not refer to it again.
+  const QStringList travel = start.MoveTo(from) == end.MoveTo(to) ? QStringList() : end.MoveTo(to);
+  desktop_.Input(start.MoveTo(from) + QStringList{"mousedown", "1"} + travel +
+                 QStringList{"mouseup", "1"});
+}
+
+void RunningEditor::Click(const QString& control) { ClickItem(control, {}); }
+
+void RunningEditor::Click(const QString& control, QPoint at) { Drag(control, at, at); }
+
+void RunningEditor::ClickItem(const QString& list, const QString& text) {
+  const Place place = Locate(list, text);
+  Stroke(place, place.Middle(), place, place.Middle());
+}
+
+void RunningEditor::Drag(const QString& control, QPoint from, QPoint to) {
+  const Place place = Locate(control);
+  Stroke(place, from, place, to);
+}
+
+void RunningEditor::DragOnto(const QString& control, const QString& target) {
+  const Place start = Locate(control);
+  const Place end = Locate(target);
+  Stroke(start, start.Middle(), end, end.Middle());
+}
+
+void RunningEditor::ChooseMenu(const QString& menu, const QString& entry) {
+  Click(menu);
+  Click(entry);
+}
+
+void RunningEditor::Enter(const QString& box, const QString& text) {
+  Click(box);
+  Press("ctrl+a");
+  Type(text);
+}
+
+void RunningEditor::Press(const QString& key) { desktop_.Input({"key", key}); }
+
+void RunningEditor::Type(const QString& text) { desktop_.Input({"type", "--", text}); }
+
+void RunningEditor::ExpectCleanExit() {
+  ASSERT_TRUE(program_.waitForFinished(PatienceMs)) << "the program is still running";
+  EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program_.exitCode(), 0);
+  EXPECT_EQ(program_.Complaints(), "");
+  EXPECT_EQ(program_.readAllStandardOutput().toStdString(), "");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,97 @@
+// A Qt plug-in that serves as the eyes of a test that drives the real program: it tells where a
+// control is, so that the test depends on no layout or font. It changes nothing.
+//
+// A question is a line on standard input: a window's name or title, a control's name and an item's
+// text, joined by tabs; the last two may be empty. The answer, a line on standard output, is the
+// native window and the rectangle in it once the user could click there, and else what is wrong.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGenericPlugin>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSocketNotifier>
+#include <iostream>
+
+namespace quorvane {
+namespace {
+
+struct Area {
+  const QWidget* Widget = nullptr;
+  QRect Rect;
+};
+
+Area AreaOfItem(const QAbstractItemView& view, const QString& text) {
+  const QAbstractItemModel& model = *view.model();
+  for (const QModelIndex& item :
+       model.match(model.index(0, 0), Qt::DisplayRole, text, -1, Qt::MatchRecursive)) {
+    const QRect shown = view.visualRect(item) & view.viewport()->rect();
+    if (!shown.isEmpty()) return {view.viewport(), shown};
+  }
+  return {};
+}
+
+Area AreaOf(QObject* control, const QString& item) {
+  if (auto* entry = qobject_cast<QAction*>(control)) {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu ? Area{menu, menu->actionGeometry(entry)} : Area();
+  }
+  if (const auto* menu = qobject_cast<QMenu*>(control)) {
+    const auto* bar = QApplication::activeWindow()->findChild<QMenuBar*>();
+    return {bar, bar->actionGeometry(menu->menuAction())};
+  }
+  if (const auto* view = qobject_cast<QAbstractItemView*>(control); view && !item.isEmpty()) {
+    return AreaOfItem(*view, item);
+  }
+  const auto* widget = qobject_cast<QWidget*>(control);
+  return widget ? Area{widget, widget->rect()} : Area();
+}
+
+QString Answer(const QString& name, const QString& control, const QString& item) {
+  QWidget* const window = QApplication::activeWindow();
+  if (!window) return "no window is active";
+  const QWidget* const modal = QApplication::activeModalWidget();
+  if (modal && modal != window)
+    return "the modal window " + modal->windowTitle() + " is not active";
+  if (window->objectName() != name && window->windowTitle() != name) {
+    return "the active window is " + window->windowTitle();
+  }
+  const QObjectList candidates =
+      control.isEmpty() ? QObjectList{window} : window->findChildren<QObject*>(control);
+  for (QObject* candidate : candidates) {
+    const auto [widget, rect] = AreaOf(candidate, item);
+    if (!widget || !widget->isVisible() || !widget->isEnabled() || rect.isEmpty()) continue;
+    const QPoint corner = widget->mapTo(widget->window(), rect.topLeft());
+    return QString("%1 %2 %3 %4 %5")
+        .arg(widget->window()->winId())
+        .arg(corner.x())
+        .arg(corner.y())
+        .arg(rect.width())
+        .arg(rect.height());
+  }
+  return "it is missing, hidden or disabled";
+}
+
+}  // namespace
+
+class Probe : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "probe.json")
+
+ public:
+  QObject* create(const QString& /*name*/, const QString& /*parameters*/) override {
+    auto* input = new QSocketNotifier(fileno(stdin), QSocketNotifier::Read);
+    connect(input, &QSocketNotifier::activated, input, [] {
+      std::string line;
+      std::getline(std::cin, line);
+      const QStringList fields = QString::fromStdString(line).split('\t');
+      const QString answer = Answer(fields.value(0), fields.value(1), fields.value(2));
+      std::cout << answer.toStdString() << std::endl;
+    });
+    return input;
+  }
+};
+
+}  // namespace quorvane
+
+#include "probe.moc"

@@ -22,9 +22,7 @@ frmSplash::frmSplash(QWidget* owner) : Dialog("frmSplash", ProgramTitle, owner) 
 }
 
 void frmSplash::Load() {
-  // The time that the sound system takes to start counts towards the half second.
   timer1_->start();
-  sound_.Play(DataFile("startup.wav"));
   ShowModal();
   timer1_->stop();
 }
@@ -32,6 +30,9 @@ void frmSplash::Load() {
 void frmSplash::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   picture_.paint(&painter, rect());
+  // The sound system may be slow to start, so it does that while the picture is on the screen.
+  if (std::exchange(painted_, true)) return;
+  QTimer::singleShot(0, this, [this] { sound_.Play(DataFile("startup.wav")); });
 }
 
 void frmSplash::mouseReleaseEvent(QMouseEvent* /*event*/) { hide(); }

@@ -24,6 +24,7 @@ class frmSplash : public Dialog {
   QIcon picture_ = Icon("Splash");
   QTimer* timer1_ = Named<QTimer>("Timer1", this);
   SoundPlayer sound_;
+  bool painted_ = false;
 };
 
 }  // namespace quorvane

@@ -77,12 +77,13 @@ Desktop::Desktop(const Sandbox& sandbox)
   while (windowManager_->ReadLine() != "ready") continue;
 }
 
-void Desktop::Input(const QStringList& commands) const {
+QString Desktop::Run(const QStringList& commands) const {
   Child tool("xdotool", commands, variables_);
   if (!tool.waitForFinished(PatienceMs) || tool.exitCode() != 0) {
     throw std::runtime_error("xdotool " + commands.join(' ').toStdString() + " failed\n" +
                              tool.Complaints());
   }
+  return tool.readAll().trimmed();
 }
 
 }  // namespace quorvane

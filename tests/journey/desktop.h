@@ -33,8 +33,8 @@ class Desktop {
 
   // For a program on this screen. Nothing of the user's session is in it.
   const QProcessEnvironment& Variables() const { return variables_; }
-  // Has xdotool run these commands.
-  void Input(const QStringList& commands) const;
+  // Has xdotool run these commands, and answers what it printed.
+  QString Run(const QStringList& commands) const;
 
  private:
   QProcessEnvironment variables_;

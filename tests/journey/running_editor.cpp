@@ -43,14 +43,19 @@ RunningEditor::Place RunningEditor::Locate(const QString& control, const QString
 
 void RunningEditor::In(const QString& window) {
   window_ = window;
-  Locate({});
+  // Qt may call a window active before the window manager has given it the focus. If it is closed
+  // in that instant, Qt is left without any active window.
+  const QString native = Locate({}).NativeWindow;
+  if (!Eventually([&] { return desktop_.Run({"getwindowfocus", "-f"}) == native; })) {
+    throw std::runtime_error(window.toStdString() + " did not get the focus");
+  }
 }
 
 void RunningEditor::Stroke(const Place& start, QPoint from, const Place& end, QPoint to) {
   // The press may close the window, so a click must not refer to it again.
   const QStringList travel = start.MoveTo(from) == end.MoveTo(to) ? QStringList() : end.MoveTo(to);
-  desktop_.Input(start.MoveTo(from) + QStringList{"mousedown", "1"} + travel +
-                 QStringList{"mouseup", "1"});
+  desktop_.Run(start.MoveTo(from) + QStringList{"mousedown", "1"} + travel +
+               QStringList{"mouseup", "1"});
 }
 
 void RunningEditor::Click(const QString& control) { ClickItem(control, {}); }
@@ -84,9 +89,9 @@ void RunningEditor::Enter(const QString& box, const QString& text) {
   Type(text);
 }
 
-void RunningEditor::Press(const QString& key) { desktop_.Input({"key", key}); }
+void RunningEditor::Press(const QString& key) { desktop_.Run({"key", key}); }
 
-void RunningEditor::Type(const QString& text) { desktop_.Input({"type", "--", text}); }
+void RunningEditor::Type(const QString& text) { desktop_.Run({"type", "--", text}); }
 
 void RunningEditor::ExpectCleanExit() {
   ASSERT_TRUE(program_.waitForFinished(PatienceMs)) << "the program is still running";

@@ -112,9 +112,7 @@ void frmMap::ShowMap(MapHandle hMap) {
   view_->setFocus();
   terrainPicker_->Redraw();
   LocFillList();
-  if (CurrentMap() == NoMap) return;
-  terrainPicker_->SetLargestBrush(view_->MapSize());
-  triggers_.FillItemLists(hMap);
+  if (CurrentMap() != NoMap) terrainPicker_->SetLargestBrush(view_->MapSize());
 }
 
 void frmMap::CloseMap() {

@@ -17,9 +17,6 @@ TriggerWindows::~TriggerWindows() = default;
 
 void TriggerWindows::LoadDefinitions() { context_->Functions = LoadAllDefinitions(); }
 
-// The editors are modal and fill their lists as they open, so none can show another map's.
-void TriggerWindows::FillItemLists(MapHandle /*hMap*/) {}
-
 void TriggerWindows::ShowTriggerList(MapHandle hMap) {
   const EditRecord edit = std::bind_front(&TriggerWindows::EditTrigger, this);
   OnDemand(triggerList_, context_->MainWindow, edit).Load(hMap);

@@ -13,7 +13,8 @@ class frmTriggerEditor;
 class frmTriggerList;
 struct EditorContext;
 
-// Each window is created on its first use.
+// Each window is created on its first use. The editors are modal and fill their argument lists as
+// they open, so they need not be told which map is current.
 class TriggerWindows {
  public:
   explicit TriggerWindows(Host& host);
@@ -21,8 +22,6 @@ class TriggerWindows {
 
   // Reads the three definition files of the data folder.
   void LoadDefinitions();
-  // Tells the editors which map has become current.
-  void FillItemLists(MapHandle hMap);
 
   // The only modeless one of the four. It marks its map changed as it goes.
   void ShowTriggerList(MapHandle hMap);

@@ -156,7 +156,6 @@ TEST_F(StringTable, EachUseOpensItsOwner) {
   UnitSettingsRecord unit{.NameString = Shared};
   SetUnitSettings(hMap, 7, &unit);
   triggers.LoadDefinitions();
-  triggers.FillItemLists(hMap);
   Edit([&] {
     ClickRow(strings, 1);
     const auto visit = [&](const char* row, const char* owner,

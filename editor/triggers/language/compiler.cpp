@@ -1,6 +1,7 @@
 #include "triggers/language/compiler.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "common/code_page.h"
@@ -93,10 +94,23 @@ class Compiler {
     for (std::size_t i = 0; i < statements.size(); ++i) {
       CheckEnding(statements[i], kind);
       if (i == Limit) throw TooMany(kind, Limit);
-      entries[i] = statements[i].Printed.empty()
-                       ? ParseStatement<Entry>(statements[i], kind, origins[i])
-                       : stored[origins[i]->Index];
+      if (!statements[i].Printed.empty()) {
+        entries[i] = stored[origins[i]->Index];
+      } else if constexpr (std::is_same_v<Entry, TriggerCondition>) {
+        entries[i] = ParseCondition(statements[i], origins[i]);
+      } else {
+        entries[i] = ParseAction(statements[i], kind, origins[i]);
+      }
     }
+  }
+
+  TriggerCondition ParseCondition(const Statement& statement, const PrintedStatement* origin) {
+    return ParseStatement<TriggerCondition>(statement, StatementKind::Condition, origin);
+  }
+
+  TriggerAction ParseAction(const Statement& statement, StatementKind kind,
+                            const PrintedStatement* origin) {
+    return ParseStatement<TriggerAction>(statement, kind, origin);
   }
 
   template <typename Entry>

@@ -15,8 +15,7 @@ FunctionDef DefinitionOf(const Definitions& definitions, StatementKind kind, std
 }
 
 template <typename Entry>
-PrintedStatement Print(const Vocabulary& vocabulary, StatementKind kind, const Entry& entry,
-                       int index) {
+PrintedStatement Print(const Vocabulary& vocabulary, const Entry& entry, StatementKind kind) {
   const FunctionDef function = DefinitionOf(vocabulary.Functions, kind, entry.Type);
   std::vector<PrintedArgument> arguments;
   std::vector<std::string> texts;
@@ -26,26 +25,38 @@ PrintedStatement Print(const Vocabulary& vocabulary, StatementKind kind, const E
     texts.push_back(value ? ParamToText(vocabulary, type, *value) : std::string());
     arguments.push_back({type, value, texts.back()});
   }
-  return {index, function.Name, std::move(arguments), CallText(function.Name, texts)};
+  return {.Name = function.Name,
+          .Arguments = std::move(arguments),
+          .Text = CallText(function.Name, texts)};
 }
 
-template <typename Entries>
-std::vector<PrintedStatement> PrintAll(const Vocabulary& vocabulary, StatementKind kind,
-                                       const Entries& entries) {
-  std::vector<PrintedStatement> statements;
-  for (int index = 0; index < std::ssize(entries); ++index) {
-    if (entries[index].Type == 0) continue;
-    statements.push_back(Print(vocabulary, kind, entries[index], index));
-  }
-  return statements;
+PrintedStatement ConditionToText(const Vocabulary& vocabulary, const TriggerCondition& condition) {
+  return Print(vocabulary, condition, StatementKind::Condition);
+}
+
+PrintedStatement ActionToText(const Vocabulary& vocabulary, const TriggerAction& action) {
+  return Print(vocabulary, action, StatementKind::Action);
+}
+
+PrintedStatement BriefingActionToText(const Vocabulary& vocabulary, const TriggerAction& action) {
+  return Print(vocabulary, action, StatementKind::BriefingAction);
 }
 
 }  // namespace
 
 std::vector<PrintedStatement> PrintStatements(const Vocabulary& vocabulary,
                                               const TriggerRecord& record, StatementKind kind) {
-  return kind == StatementKind::Condition ? PrintAll(vocabulary, kind, record.Conditions)
-                                          : PrintAll(vocabulary, kind, record.Actions);
+  const auto printAll = [&](const auto& entries, auto toText) {
+    std::vector<PrintedStatement> statements;
+    for (int index = 0; index < std::ssize(entries); ++index) {
+      if (entries[index].Type == 0) continue;
+      statements.emplace_back(toText(vocabulary, entries[index])).Index = index;
+    }
+    return statements;
+  };
+  if (kind == StatementKind::Condition) return printAll(record.Conditions, ConditionToText);
+  if (kind == StatementKind::Action) return printAll(record.Actions, ActionToText);
+  return printAll(record.Actions, BriefingActionToText);
 }
 
 std::string StatementsToText(const Vocabulary& vocabulary, const TriggerRecord& record,

@@ -16,7 +16,7 @@ struct PrintedArgument {
 };
 
 struct PrintedStatement {
-  int Index;  // Of its entry in the record.
+  int Index = 0;  // Of its entry in the record.
   std::string Name;
   std::vector<PrintedArgument> Arguments;
   std::string Text;

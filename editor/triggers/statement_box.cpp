@@ -73,7 +73,7 @@ void StatementBox::Refresh() {
 bool StatementBox::Complete() {
   const std::string line = LineBeforeCaret();
   const auto prompt = PromptFor(definitions_, line, kind_);
-  if (!prompt || !prompt->List) return false;
+  if (!prompt || !MayComplete(*prompt, TextBetween(0, Caret()))) return false;
   const auto item = lists_.SelectedItem(*prompt->List);
   // The selection may be left over from an earlier word.
   if (!item || !FirstMatch({*item}, prompt->Word)) return false;

@@ -80,6 +80,8 @@ TEST_F(Arguments, ThePromptFollowsTheLine) {
   EXPECT_EQ(prompt("killunit("), "5||KillUnit(Player, Unit);");
   EXPECT_EQ(prompt("KillUnit(P1,  Mar "), "14|Mar|KillUnit(Player, Unit);");
   EXPECT_EQ(prompt("Wait(1,,,,,,,,,,,"), "-1||Wait(Milliseconds);");
+  EXPECT_EQ(prompt(R"(Comment( "a, \", b)"), R"x(15|"a, \", b|Comment(Text);)x");
+  EXPECT_EQ(prompt(R"(LeaderboardKills("a,); \\", Ma)"), "14|Ma|LeaderboardKills(Label, Unit);");
   EXPECT_EQ(prompt("Wait(1); Wa"), "none");
   EXPECT_EQ(prompt(" Wait("), "none");
   EXPECT_EQ(prompt(" Wait(", StatementKind::BriefingAction), "0||();");

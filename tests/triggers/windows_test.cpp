@@ -95,6 +95,25 @@ TEST_F(Windows, ATriggerTypedWithCompletionReachesTheSavedMap) {
   EXPECT_THAT(host.Changed, ElementsAre(hMap));
 }
 
+TEST_F(Windows, CompletionLeavesTheTextOfStringsAlone) {
+  AddString("Go home");
+  AddLocation("Marine spawn");
+  Edit(
+      hMap, Add(hMap, {}),
+      [](QWidget& editor) {
+        for (QString text : {R"(Comment("Go, now");)", R"x(Comment("Go (now)");)x",
+                             R"(Comment("GO HOME");)", "Comment(\"To do:\nKill, win\");",
+                             R"(Transmission("Run, ghost, run", Marine, Anywhere,)",
+                             R"(Transmission("Run, now", Marine,)"}) {
+          Enter(editor, "txtActions", text);
+          EXPECT_EQ(TextOf(editor, "txtActions"), text.replace("\n", "\r\n").toStdString());
+        }
+        Type(editor, " mar,");
+        EXPECT_THAT(TextOf(editor, "txtActions"), testing::EndsWith("Marine, Marine spawn,"));
+      },
+      "cmdCancel");
+}
+
 TEST_F(Windows, OnlyWhatTheUserTouchedChanges) {
   TriggerRecord record{.ExecutionFlags = 4, .Players = {1, 2, 2}};
   record.Actions[2] = {.String = AddString("\x04lone\nends\r\xA0\x81"), .Type = 47, .Flags = 2};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "triggers/language/statements.h"
 #include "triggers/language/words.h"
 
 namespace quorvane {
@@ -28,6 +29,26 @@ std::vector<std::string> TextsOf(const Vocabulary& vocabulary, int list) {
 std::string PrototypeOf(const FunctionDef& function) {
   const auto names = function.ParamName.begin();
   return CallText(function.Name, {names, names + function.ParamCount});
+}
+
+// Writes over what the line's strings hold, so that their punctuation separates nothing.
+std::string WithStringsMasked(std::string_view line) {
+  constexpr char Mask = '_';
+  std::string masked(line);
+  bool inString = false;
+  bool escaped = false;
+  char previous = '\0';  // Outside strings, and not a blank.
+  for (char& character : masked) {
+    if (inString) {
+      inString = escaped || character != '"';
+      escaped = !escaped && character == '\\';
+      character = Mask;
+    } else if (character != ' ') {
+      inString = character == '"' && (previous == '(' || previous == ',');
+      previous = character;
+    }
+  }
+  return masked;
 }
 
 }  // namespace
@@ -57,20 +78,28 @@ std::optional<Prompt> PromptFor(const Definitions& definitions, std::string_view
                                 StatementKind kind) {
   const auto open = line.find('(');
   if (open == line.npos) return Prompt{NameListOf(kind), std::string(line), PrototypeOf({})};
-  if (line.find(");") != line.npos) return std::nullopt;
+  const std::string arguments = WithStringsMasked(line.substr(open));
+  if (arguments.find(");") != arguments.npos) return std::nullopt;
   const auto slot = definitions.Find(kind, line.substr(0, open));
   if (!slot && kind != StatementKind::BriefingAction) return std::nullopt;
 
   // In a briefing, an unknown function counts as one that takes numbers.
   const FunctionDef function = slot ? definitions.Table(kind)[*slot] : FunctionDef();
-  const auto pieces = SplitAtCommas(line.substr(open + 1));
-  const int position = pieces.empty() ? 0 : std::ssize(pieces) - 1;
-  Prompt prompt{std::nullopt, std::string(pieces.empty() ? "" : pieces.back()),
+  const auto position = std::ranges::count(arguments, ',');
+  const auto separator = open + (position > 0 ? arguments.rfind(',') : 0);
+  Prompt prompt{std::nullopt, std::string(Trimmed(line.substr(separator + 1))),
                 PrototypeOf(function)};
   if (position < (slot ? function.ParamCount : MaxParams)) {
     prompt.List = static_cast<int>(function.ParamType[position]);
   }
   return prompt;
+}
+
+bool MayComplete(const Prompt& prompt, std::string_view textBeforeCaret) {
+  if (!prompt.List || *prompt.List == static_cast<int>(ArgumentType::String)) return false;
+  // A string may have begun on an earlier line, which the prompt knows nothing of.
+  const auto statements = SplitStatements(textBeforeCaret, {}, textBeforeCaret.size());
+  return statements.empty() || statements.back().End != Statement::OpenQuote;
 }
 
 TextSpan WordAround(const QString& text, int position) {

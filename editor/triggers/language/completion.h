@@ -31,6 +31,10 @@ struct Prompt {
 std::optional<Prompt> PromptFor(const Definitions& definitions, std::string_view line,
                                 StatementKind kind);
 
+// Whether punctuation typed now may replace the prompt's word by an item. Never in a string: that
+// is free text, which may hold punctuation and may differ from a listed one only in its capitals.
+bool MayComplete(const Prompt& prompt, std::string_view textBeforeCaret);
+
 struct TextSpan {
   int From;
   int To;

@@ -52,6 +52,15 @@ bool IsReserved(std::string_view name) {
          EqualIgnoringCase(name, SIGNATURE_NAME) || IsNumberName(name);
 }
 
+// StormLib renews a member list but has no call to start one. This is what it does to a new
+// archive.
+void StartMemberList(HANDLE handle) {
+  auto* archive = static_cast<TMPQArchive*>(handle);
+  archive->dwFlags |= MPQ_FLAG_LISTFILE_NEW;
+  archive->dwFileFlags1 = MPQ_FILE_DEFAULT_INTERNAL;
+  ++archive->dwReservedFiles;
+}
+
 }  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
@@ -84,6 +93,7 @@ std::optional<Archive> Archive::OpenToChange(const Path& path) {
   // StormLib misreads some names in the list, such as those that begin with a blank, and would
   // leave them out of the next one. Opening a member teaches it the name.
   for (const std::string& name : archive->ListedMembers()) OpenMember(archive->handle_.get(), name);
+  if (!archive->Has(LISTFILE_NAME) && archive->HasRoom()) StartMemberList(archive->handle_.get());
   return archive;
 }
 
@@ -145,13 +155,14 @@ bool Archive::IsSafeToChange() const {
          !isDamaged(LISTFILE_NAME) && !isDamaged(ATTRIBUTES_NAME) && !Has(SIGNATURE_NAME);
 }
 
+// One entry for a new member, and one that the member list may need.
+bool Archive::HasRoom() const {
+  return Info(handle_.get(), SFileMpqNumberOfFiles) + 2 <= SFileGetMaxFileCount(handle_.get());
+}
+
 // The tables can grow only when every member's name is known. If not, they may still have room.
 void Archive::MakeRoom() {
-  const DWORD capacity = SFileGetMaxFileCount(handle_.get());
-  // One entry for the new member, and one that the member list may need.
-  if (Info(handle_.get(), SFileMpqNumberOfFiles) + 2 > capacity) {
-    SFileSetMaxFileCount(handle_.get(), 2 * capacity - 1);
-  }
+  if (!HasRoom()) SFileSetMaxFileCount(handle_.get(), 2 * SFileGetMaxFileCount(handle_.get()) - 1);
 }
 
 bool Archive::Write(const std::string& member, ByteSpan contents) {

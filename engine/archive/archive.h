@@ -50,6 +50,7 @@ class Archive {
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
   bool IsSafeToChange() const;
+  bool HasRoom() const;
   void MakeRoom();
 
   std::unique_ptr<void, Closer> handle_;

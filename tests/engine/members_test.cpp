@@ -28,10 +28,10 @@ class Members : public ScenarioTest {
 
   // An archive as other programs write them: one member, packed as asked, and no list.
   static void MakeForeign(const char* member, const std::string& contents, DWORD flags,
-                          DWORD methods) {
+                          DWORD methods, DWORD entries = 2) {
     std::filesystem::remove(Map);
     SFILE_CREATE_MPQ settings{
-        .cbSize = sizeof(settings), .dwSectorSize = 4096, .dwMaxFileCount = 2};
+        .cbSize = sizeof(settings), .dwSectorSize = 4096, .dwMaxFileCount = entries};
     HANDLE archive = nullptr;
     HANDLE file = nullptr;
     ASSERT_TRUE(SFileCreateArchive2(Map, &settings, &archive));
@@ -71,6 +71,16 @@ TEST_F(Members, AreAddedReplacedRenamedAndDeleted) {
   EXPECT_EQ(Extracted("a.wav"), "replaced");
   EXPECT_EQ(List(), "a.wav\r\nstaredit\\scenario.chk\r\n");
   EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(Members, AreListedInAnArchiveThatHadNoList) {
+  // Where only one entry is left, the new member gets it.
+  for (const auto& [entries, list] : {std::pair(4, "new.wav\r\n"), std::pair(2, "")}) {
+    MakeForeign("old.wav", Sound, MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED, 0, entries);
+    EXPECT_EQ(AddFile("new.wav", "new"), 1);
+    EXPECT_EQ(List(), list);
+    EXPECT_EQ(Extracted("old.wav"), Sound);
+  }
 }
 
 TEST_F(Members, KeepOddNamesWhileTheTableGrows) {

@@ -78,7 +78,8 @@ void SearchAllStrings(MapHandle hMap) {
   SetTrigger(hMap, 0, &trigger);
   for (StringId id = 1; id <= StringCount; ++id) {
     std::int32_t count = 0;
-    StringUsage(hMap, id, nullptr, nullptr, &count);
+    std::int32_t unused = 0;
+    StringUsage(hMap, id, &unused, &unused, &count);
   }
 }
 

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "api/forward.h"
 #include "quorvane/engine.h"
 
@@ -23,10 +21,7 @@ std::int32_t StringDelete(MapHandle hMap, StringId stringId) {
 
 std::int32_t StringUsage(MapHandle hMap, StringId stringId, std::int32_t* outKinds,
                          std::int32_t* outRefs, std::int32_t* count) {
-  // The arrays may be null when the caller only wants the number of uses.
-  if (!count || *count < 0 || (*count > 0 && (!outKinds || !outRefs))) return 0;
-  return Forward(hMap, &MapClass::StringUsage, stringId, std::span(outKinds, *count),
-                 std::span(outRefs, *count), count);
+  return Forward(hMap, &MapClass::StringUsage, stringId, outKinds, outRefs, count);
 }
 
 }  // namespace quorvane

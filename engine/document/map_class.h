@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "document/resources.h"
 #include "document/undo/history.h"
@@ -37,8 +36,7 @@ class MapClass {
   bool StringGetString(StringId id, char* outText) const;
   bool StringSetString(StringId id, const char* text);
   bool StringDelete(StringId id);
-  bool StringUsage(StringId id, std::span<std::int32_t> outKinds, std::span<std::int32_t> outRefs,
-                   std::int32_t* outCount);
+  bool StringUsage(StringId id, std::int32_t* outKinds, std::int32_t* outRefs, std::int32_t* count);
 
   // Players, forces and settings
   void GetScenarioProperties(StringId* outName, StringId* outDescription) const;

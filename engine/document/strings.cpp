@@ -22,16 +22,18 @@ bool MapClass::StringSetString(StringId id, const char* text) {
 
 bool MapClass::StringDelete(StringId id) { return scenario_.Strings.Set(id, ""); }
 
-bool MapClass::StringUsage(StringId id, std::span<std::int32_t> outKinds,
-                           std::span<std::int32_t> outRefs, std::int32_t* outCount) {
+bool MapClass::StringUsage(StringId id, std::int32_t* outKinds, std::int32_t* outRefs,
+                           std::int32_t* count) {
+  if (*count < 0) return false;
+  const std::size_t room = *count;
   if (!actionUses_) actionUses_ = GatherActionUses(scenario_);
   const std::vector<StringUse> uses = ListUses(scenario_, *actionUses_, id);
-  for (std::size_t i = 0; i < std::min(uses.size(), outKinds.size()); ++i) {
+  for (std::size_t i = 0; i < std::min(uses.size(), room); ++i) {
     outKinds[i] = uses[i].Kind;
     if (const auto reference = uses[i].Reference) outRefs[i] = *reference;
   }
-  *outCount = static_cast<std::int32_t>(uses.size());
-  return uses.size() <= outKinds.size();
+  *count = static_cast<std::int32_t>(uses.size());
+  return uses.size() <= room;
 }
 
 }  // namespace quorvane

@@ -15,8 +15,7 @@ using Use = std::pair<int, int>;
 using Strings = ScenarioTest;
 
 std::vector<Use> UsesOf(MapHandle hMap, StringId id) {
-  std::int32_t count = 0;
-  StringUsage(hMap, id, nullptr, nullptr, &count);
+  std::int32_t count = 100;
   std::vector<std::int32_t> kinds(count);
   std::vector<std::int32_t> refs(count, 77);
   EXPECT_EQ(StringUsage(hMap, id, kinds.data(), refs.data(), &count), 1);
@@ -73,6 +72,12 @@ TEST_F(Strings, ReportTheirUsesInOrder) {
   EXPECT_EQ(StringUsage(map, 9, kinds.data(), refs.data(), &count), 0);
   EXPECT_EQ(count, std::ssize(expected));
   EXPECT_THAT(kinds, ElementsAre(UsageMapTitle, 77));
+
+  count = 0;
+  EXPECT_EQ(StringUsage(map, 9, nullptr, refs.data(), &count), 0);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(StringUsage(map, 9, kinds.data(), refs.data(), &count), 0);
+  EXPECT_EQ(count, std::ssize(expected));
 }
 
 TEST_F(Strings, FollowEveryChangeToTheTriggers) {

@@ -179,7 +179,7 @@ std::int32_t StringGetString(MapHandle hMap, StringId stringId, char* outText);
 std::int32_t StringSetString(MapHandle hMap, StringId stringId, const char* text);
 std::int32_t StringDelete(MapHandle hMap, StringId stringId);
 // count is the room in both arrays going in, and the number of uses coming out; 0 is answered when
-// they did not all fit. The arrays may be null when there is no room.
+// they did not all fit.
 std::int32_t StringUsage(MapHandle hMap, StringId stringId, std::int32_t* outKinds,
                          std::int32_t* outRefs, std::int32_t* count);
 // Draws a text at the top left corner as the game shows that StringUsageKind.

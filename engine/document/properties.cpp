@@ -7,8 +7,6 @@
 namespace quorvane {
 namespace {
 
-constexpr TilesetId FirstBroodWarTileset = 5;
-
 constexpr std::array BroodWarUnitTypes = {34,  58,  60,  61,  62,  63,  88,  93,  94,  96,  99,
                                           100, 103, 104, 105, 128, 129, 175, 189, 190, 200, 201};
 constexpr std::array UnitBearingActions = {7,  11, 17, 18, 20, 22, 23, 24, 25, 29, 33, 34, 36,

@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array<const char*, TilesetCount> FileNames{
     "Badlands", "platform", "Install", "AshWorld", "Jungle", "Desert", "Ice", "Twilight"};
-constexpr TilesetId FirstExpansionTileset = 5;
 
 struct TileGroup {
   std::array<std::uint16_t, 10> Unused;
@@ -30,7 +29,7 @@ std::nullptr_t Fail(const std::string& text) {
 
 std::unique_ptr<TilesetClass> TilesetClass::TilesetLoad(TilesetId id) {
   const Path path =
-      FindIgnoringCase(ReadInstallPath(), id < FirstExpansionTileset ? StarDatName : BrooDatName);
+      FindIgnoringCase(ReadInstallPath(), id < FirstBroodWarTileset ? StarDatName : BrooDatName);
   const auto archive = Archive::OpenToRead(path);
   if (!archive) return Fail("Failed to open open archive " + path.string());
 

@@ -37,21 +37,17 @@ class Sections {
   }
 
   // Lays every section with this name over the values, so that a short one changes only what it
-  // covers. Answers whether there was any.
+  // covers.
   template <typename T>
-  bool ReadAll(std::string_view name, std::span<T> values) const {
-    bool seen = false;
+  void ReadAll(std::string_view name, std::span<T> values) const {
     ForEach([&](std::string_view found, ByteSpan data) {
-      if (found != name) return;
-      OverlayAll(data, values);
-      seen = true;
+      if (found == name) OverlayAll(data, values);
     });
-    return seen;
   }
 
   template <typename Block>
-  bool Read(std::string_view name, Block& block) const {
-    return ReadAll(name, std::span(&block, 1));
+  void Read(std::string_view name, Block& block) const {
+    ReadAll(name, std::span(&block, 1));
   }
 
  private:

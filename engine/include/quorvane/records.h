@@ -22,6 +22,7 @@ inline constexpr MapHandle NoMap = -1;
 inline constexpr int TileSize = 32;  // In pixels.
 inline constexpr int TilesPerGroup = 16;
 inline constexpr int TilesetCount = 8;
+inline constexpr TilesetId FirstBroodWarTileset = 5;
 inline constexpr int MaxMapSide = 1024;  // In tiles.
 
 inline constexpr int PlayerCount = 12;

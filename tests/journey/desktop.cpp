@@ -26,6 +26,7 @@ QProcessEnvironment VariablesFor(const Sandbox& sandbox) {
   variables.insert("HOME", sandbox.Root().c_str());
   variables.insert("XDG_RUNTIME_DIR", sandbox.Root().c_str());
   variables.insert("LANG", "C.UTF-8");
+  variables.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");  // Or a bus might be launched.
   return variables;
 }
 

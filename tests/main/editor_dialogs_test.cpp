@@ -26,6 +26,9 @@ class EditorDialogs : public MainWindowTest {
 };
 
 TEST_F(EditorDialogs, OptionsAreStoredByOkAlone) {
+  Settings stored = LoadSettings();
+  stored.MaxBriefings = 70'000;  // More than its box can show.
+  SaveSettings(stored);
   Enter(Options(), "numMaxThg2", "7");
   Click(*ShownWindow("frmOptions"), "Command1");
 
@@ -42,7 +45,7 @@ TEST_F(EditorDialogs, OptionsAreStoredByOkAlone) {
 
   EXPECT_FALSE(options.isVisible());
   EXPECT_THAT(LoadSettings(),
-              FieldsAre(3000, 1024, 2048, 256, true, false, true, 1, 32, FieldsAre("", true),
+              FieldsAre(3000, 1024, 2048, 70'000, true, false, true, 1, 32, FieldsAre("", true),
                         FieldsAre("", false), FieldsAre("/brushes", true), sandbox.Data()));
 }
 

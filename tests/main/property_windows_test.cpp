@@ -161,8 +161,8 @@ TEST_F(LocationProperties, OneUndoRestoresNameAndRecord) {
   EXPECT_EQ(Name(), "Base");
 }
 
-TEST_F(LocationProperties, UntouchedFieldsKeepWhatTheirBoxesCannotShow) {
-  const LocationRecord odd{-32, -1, 70'000, 60, 100, 0xFFC1};
+TEST_F(LocationProperties, UntouchedFieldsStayAsTheyAreStored) {
+  const LocationRecord odd{-32, 60, 70'000, -1, 100, 0xFFC1};
   const std::string name = "\x03Two\nlines\xA0\x81";
   StringSetString(hMap, 100, name.c_str());
   Add(odd);

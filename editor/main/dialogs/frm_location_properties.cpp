@@ -15,9 +15,11 @@ QStringList ElevationCaptions() {
       0);
 }
 
-// An untouched box may be showing the nearest number that it can, not the stored one.
+// An untouched box may be showing the nearest number that it can, not the stored one. Untouched
+// edges also keep their order, since map makers turn locations inside out on purpose.
 void ReadEdges(const NumberBox* lowBox, const NumberBox* highBox, std::int32_t& low,
                std::int32_t& high) {
+  if (!lowBox->Edited() && !highBox->Edited()) return;
   if (lowBox->Edited()) low = lowBox->Whole();
   if (highBox->Edited()) high = highBox->Whole();
   if (high < low) std::swap(low, high);

@@ -79,10 +79,11 @@ void frmOptions::Load() {
 }
 
 void frmOptions::Store() {
-  // A blank box keeps what is stored, which may have changed while the window was open.
+  // A blank box keeps what is stored, which may have changed while the window was open. So does an
+  // untouched number, which may be larger than its box can show.
   settings_ = LoadSettings();
   for (const auto& [box, number] : numbers_) {
-    if (box->ShowValue()) *number = box->Whole();
+    if (box->Edited() && box->ShowValue()) *number = box->Whole();
   }
   for (const auto& [box, flag] : flags_) *flag = box->isChecked();
   for (const auto& [box, folder] : folders_) {

@@ -4,9 +4,13 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace quorvane {
+
+// The upper limit of most number boxes.
+inline constexpr int LargestWord = std::numeric_limits<std::uint16_t>::max();
 
 // Halves go to the even neighbour; a value beyond the type gives its nearest bound.
 template <typename Integer = int>

@@ -2,10 +2,12 @@
 
 #include <QRect>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
 #include "common/code_page.h"
+#include "main/map_size.h"
 #include "quorvane/engine.h"
 
 namespace quorvane {
@@ -63,9 +65,9 @@ void RenderCell(MapHandle hMap, ImageContext& context, QPoint corner, TileId val
 }  // namespace
 
 void BRSH::Reset(int width, int height) {
-  width_ = std::max(width, 1);
-  height_ = std::max(height, 1);
-  tiles_.assign(IndexOf(0, height_), 0);
+  brushWidth_ = std::max(width, 1);
+  brushHeight_ = std::max(height, 1);
+  tiles_.assign(IndexOf(0, brushHeight_), 0);
   modes_.assign(tiles_.size(), BlockTile);
 }
 
@@ -78,15 +80,15 @@ void BRSH::Create(std::string name, int width, int height) {
 void BRSH::Capture(MapHandle hMap, int left, int top, int right, int bottom) {
   Reset(std::abs(right - left), std::abs(bottom - top));
   const QPoint first(std::min(left, right), std::min(top, bottom));
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
+  for (int y = 0; y < brushHeight_; ++y) {
+    for (int x = 0; x < brushWidth_; ++x) {
       TerrainGetTile(hMap, first.x() + x, first.y() + y, &tiles_[IndexOf(x, y)]);
     }
   }
 }
 
 void BRSH::SetTile(int x, int y, std::int32_t value, std::int32_t mode) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= brushWidth_ || y >= brushHeight_) return;
   tiles_[IndexOf(x, y)] = value;
   modes_[IndexOf(x, y)] = mode;
 }
@@ -95,7 +97,7 @@ void BRSH::Render(MapHandle hMap, ImageContext& context, int left, int top) cons
   const QRect image(QPoint(-left, -top), context.Size());
   const QRect shown = QRect(QPoint(image.left() / TileSize, image.top() / TileSize),
                             QPoint(image.right() / TileSize, image.bottom() / TileSize)) &
-                      QRect(0, 0, width_, height_);
+                      QRect(QPoint(), GetDimensions());
   for (int y = shown.top(); y <= shown.bottom(); ++y) {
     for (int x = shown.left(); x <= shown.right(); ++x) {
       RenderCell(hMap, context, {left + x * TileSize, top + y * TileSize}, tiles_[IndexOf(x, y)],
@@ -107,19 +109,16 @@ void BRSH::Render(MapHandle hMap, ImageContext& context, int left, int top) cons
 void BRSH::Resize(int width, int height) {
   const BRSH old = *this;
   Reset(width, height);
-  for (int y = 0; y < old.height_; ++y) {
-    for (int x = 0; x < old.width_; ++x) {
+  for (int y = 0; y < old.brushHeight_; ++y) {
+    for (int x = 0; x < old.brushWidth_; ++x) {
       SetTile(x, y, old.tiles_[old.IndexOf(x, y)], old.modes_[old.IndexOf(x, y)]);
     }
   }
 }
 
 void BRSH::Draw(MapHandle hMap, int col, int row) const {
-  std::int32_t mapWidth = 0;
-  std::int32_t mapHeight = 0;
-  if (!quorvane::GetDimensions(hMap, &mapWidth, &mapHeight)) return;
   // The engine would move a cell that lies left of the map, or above it, onto the map.
-  const QRect onMap = QRect(-col, -row, mapWidth, mapHeight) & QRect(0, 0, width_, height_);
+  const QRect onMap = QRect(QPoint(-col, -row), SizeOfMap(hMap)) & QRect(QPoint(), GetDimensions());
   for (int y = onMap.top(); y <= onMap.bottom(); ++y) {
     for (int x = onMap.left(); x <= onMap.right(); ++x) {
       const std::size_t cell = IndexOf(x, y);
@@ -131,7 +130,7 @@ void BRSH::Draw(MapHandle hMap, int col, int row) const {
 
 void BRSH::FileWrite(Bytes& file) const {
   if (!InUse) return;
-  RecordHeader header{{}, width_, height_};
+  RecordHeader header{{}, brushWidth_, brushHeight_};
   header.Name.fill(' ');
   std::ranges::copy(FittedName(Name), header.Name.begin());
   Append(file, std::span(&header, 1));

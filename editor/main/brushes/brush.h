@@ -28,7 +28,7 @@ class BRSH {
   void SetTile(int x, int y, std::int32_t value, std::int32_t mode);
   // Takes time only for the cells that fall on the image.
   void Render(MapHandle hMap, ImageContext& context, int left, int top) const;
-  QSize GetDimensions() const { return {width_, height_}; }
+  QSize GetDimensions() const { return {brushWidth_, brushHeight_}; }
   void Resize(int width, int height);
   // Stamps the cells that fall on the map, each as an undo step of its own.
   void Draw(MapHandle hMap, int col, int row) const;
@@ -40,10 +40,10 @@ class BRSH {
 
  private:
   void Reset(int width, int height);
-  std::size_t IndexOf(int x, int y) const { return x + static_cast<std::size_t>(y) * width_; }
+  std::size_t IndexOf(int x, int y) const { return x + static_cast<std::size_t>(y) * brushWidth_; }
 
-  int width_ = 1;
-  int height_ = 1;
+  int brushWidth_ = 1;
+  int brushHeight_ = 1;
   std::vector<std::int32_t> tiles_{0};
   std::vector<std::int32_t> modes_{BlockTile};
 };

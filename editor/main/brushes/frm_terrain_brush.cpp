@@ -5,7 +5,7 @@
 
 #include "common/code_page.h"
 #include "common/messages.h"
-#include "quorvane/engine.h"
+#include "main/map_size.h"
 
 namespace quorvane {
 namespace {
@@ -96,11 +96,9 @@ void frmTerrainBrush::Load(MapHandle hMap) {
 
 void frmTerrainBrush::UseMap(MapHandle hMap) {
   hMap_ = hMap;
-  std::int32_t width = 1;
-  std::int32_t height = 1;
-  GetDimensions(hMap, &width, &height);
-  numWidth_->SetMax(width);
-  numHeight_->SetMax(height);
+  const QSize tiles = SizeOfMap(hMap);
+  numWidth_->SetMax(tiles.width());
+  numHeight_->SetMax(tiles.height());
 }
 
 void frmTerrainBrush::MapClosed(MapHandle hMap) {

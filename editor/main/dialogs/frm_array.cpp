@@ -2,7 +2,7 @@
 
 #include "common/messages.h"
 #include "main/dialogs/arrays.h"
-#include "quorvane/engine.h"
+#include "main/map_size.h"
 
 namespace quorvane {
 namespace {
@@ -21,10 +21,11 @@ frmArray::frmArray(Workspace& workspace)
     : Dialog("frmArray", "Array Placement", nullptr), workspace_(workspace) {
   // Having no owner, it would keep the program running after the main window has closed.
   setAttribute(Qt::WA_QuitOnClose, false);
-  auto* cmdOk = Button("cmdOk", "&OK");
+  auto* cmdHelp = Button("cmdHelp", "&Help");
   auto* cmdCancel = Button("cmdCancel", "&Cancel");
-  SetFixedContent(Column({LayOutModes(), LayOutOrigin(),
-                          Row({Stretch, cmdOk, cmdCancel, Button("cmdHelp", "&Help")})}));
+  auto* cmdOk = Button("cmdOk", "&OK");
+  SetFixedContent(Column({ModeTabs(), OriginFrame(), Row({cmdHelp, Stretch, cmdCancel, cmdOk})}),
+                  {360, 0});
   SetDefaultButton(cmdOk);
   SetCancelButton(cmdCancel);
 
@@ -37,7 +38,7 @@ frmArray::frmArray(Workspace& workspace)
   });
 }
 
-QWidget* frmArray::LayOutModes() {
+QWidget* frmArray::ModeTabs() {
   QLayout* grid = Row({Form({{"Columns:", numColumns_}, {"Rows:", numRows_}}),
                        Form({{"Spacing X:", numSpacingX_}, {"Spacing Y:", numSpacingY_}})});
   QLayout* ellipse = Row({Form({{"Count:", numCount_}, {"Phase:", numPhase_}}),
@@ -48,7 +49,7 @@ QWidget* frmArray::LayOutModes() {
   return tabMode_;
 }
 
-QWidget* frmArray::LayOutOrigin() {
+QGroupBox* frmArray::OriginFrame() {
   return Frame("fraOrigin", "Center",
                Row({Grow(Form({{"X:", numOriginX_}, {"Y:", numOriginY_}})),
                     Column({chkGrid_, Button("cmdOriginPick", "Pick...")})}));
@@ -68,11 +69,7 @@ void frmArray::MapClosed(MapHandle hMap) {
 }
 
 // Asked for each time, since the map can be resized while this window is open.
-QSize frmArray::MapPixels() const {
-  QSize tiles(0, 0);
-  GetDimensions(hMap_, &tiles.rwidth(), &tiles.rheight());
-  return tiles * TileSize;
-}
+QSize frmArray::MapPixels() const { return SizeOfMap(hMap_) * TileSize; }
 
 void frmArray::SetOriginLimits() {
   const GridOptions& grid = workspace_.Grid();

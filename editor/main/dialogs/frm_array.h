@@ -18,10 +18,8 @@ class frmArray : public Dialog {
   void MapClosed(MapHandle hMap);
 
  private:
-  static constexpr int Largest = 65535;
-
-  QWidget* LayOutModes();
-  QWidget* LayOutOrigin();
+  QWidget* ModeTabs();
+  QGroupBox* OriginFrame();
 
   QSize MapPixels() const;
   void SetOriginLimits();
@@ -36,17 +34,17 @@ class frmArray : public Dialog {
   MapHandle hMap_ = NoMap;
 
   QTabWidget* tabMode_ = Named<QTabWidget>("tabMode");
-  NumberBox* numColumns_ = new NumberBox("numColumns", 0, Largest, 1);
-  NumberBox* numRows_ = new NumberBox("numRows", 0, Largest, 1);
-  NumberBox* numSpacingX_ = new NumberBox("numSpacingX", 0, Largest, TileSize);
-  NumberBox* numSpacingY_ = new NumberBox("numSpacingY", 0, Largest, TileSize);
+  NumberBox* numColumns_ = new NumberBox("numColumns", 0, LargestWord, 1);
+  NumberBox* numRows_ = new NumberBox("numRows", 0, LargestWord, 1);
+  NumberBox* numSpacingX_ = new NumberBox("numSpacingX", 0, LargestWord, TileSize);
+  NumberBox* numSpacingY_ = new NumberBox("numSpacingY", 0, LargestWord, TileSize);
   QCheckBox* chkRectFilled_ = CheckBox("chkRectFilled", "Filled");
-  NumberBox* numCount_ = new NumberBox("numCount", 0, Largest, 1);
-  NumberBox* numRadiusX_ = new NumberBox("numRadiusX", 0, Largest, TileSize);
-  NumberBox* numRadiusY_ = new NumberBox("numRadiusY", 0, Largest, TileSize);
-  NumberBox* numPhase_ = new NumberBox("numPhase", 0, Largest);
-  NumberBox* numOriginX_ = new NumberBox("numOriginX", 0, Largest);
-  NumberBox* numOriginY_ = new NumberBox("numOriginY", 0, Largest);
+  NumberBox* numCount_ = new NumberBox("numCount", 0, LargestWord, 1);
+  NumberBox* numRadiusX_ = new NumberBox("numRadiusX", 0, LargestWord, TileSize);
+  NumberBox* numRadiusY_ = new NumberBox("numRadiusY", 0, LargestWord, TileSize);
+  NumberBox* numPhase_ = new NumberBox("numPhase", 0, LargestWord);
+  NumberBox* numOriginX_ = new NumberBox("numOriginX", 0, LargestWord);
+  NumberBox* numOriginY_ = new NumberBox("numOriginY", 0, LargestWord);
   QCheckBox* chkGrid_ = CheckBox("chkGrid", "Grid Units");
 };
 

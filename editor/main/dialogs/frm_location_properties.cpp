@@ -30,13 +30,14 @@ void ReadEdges(const NumberBox* lowBox, const NumberBox* highBox, std::int32_t& 
 frmLocationProperties::frmLocationProperties(Workspace& workspace)
     : Dialog("frmLocationProperties", "Location Properties", workspace.Window()),
       chkFlags_("chkFlags", ElevationCaptions()) {
-  auto* cmdOK = Button("cmdOK", "OK");
+  auto* cmdHelp = Button("cmdHelp", "Help");
   auto* cmdCancel = Button("cmdCancel", "Cancel");
+  auto* cmdOK = Button("cmdOK", "OK");
   QLayout* edges = Form(
       {{"Left:", numLeft_}, {"Top:", numTop_}, {"Right:", numRight_}, {"Bottom:", numBottom_}});
   SetFixedContent(
       Column({Form({{"Name:", txtName_}}), Row({edges, Frame("fraFlags", {}, chkFlags_.LayOut())}),
-              Row({Stretch, cmdOK, cmdCancel, Button("cmdHelp", "Help")})}));
+              Row({cmdHelp, Stretch, cmdCancel, cmdOK})}));
   SetDefaultButton(cmdOK);
   SetCancelButton(cmdCancel);
 
@@ -49,13 +50,13 @@ frmLocationProperties::frmLocationProperties(Workspace& workspace)
   });
 }
 
-void frmLocationProperties::Load(MapHandle hMap, int index) {
+void frmLocationProperties::Load(MapHandle hMap, int locationID) {
   // A free slot reads as all zeros.
-  if (!GetLocation(hMap, index, &location_) || location_ == LocationRecord{}) {
+  if (!GetLocation(hMap, locationID, &location_) || location_ == LocationRecord{}) {
     return ShowWarning("This location no longer exists.");
   }
   hMap_ = hMap;
-  index_ = index;
+  locationID_ = locationID;
   txtName_->SetText(GetMapString(hMap, location_.NameString));
   numLeft_->SetValue(location_.Left);
   numTop_->SetValue(location_.Top);
@@ -78,7 +79,7 @@ void frmLocationProperties::Store() {
       location_.NameString != 0 && StringLength(hMap_, location_.NameString, &length);
   if (!named) location_.NameString = AddMapString(hMap_, name);
   // This records the old name for Undo, so the renaming comes after it.
-  SetLocation(hMap_, index_, &location_);
+  SetLocation(hMap_, locationID_, &location_);
   if (named) StringSetString(hMap_, location_.NameString, name.c_str());
   if (location_.NameString == 0) ReportNoFreeString("The location's name");
 }

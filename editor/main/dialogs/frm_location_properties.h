@@ -1,4 +1,4 @@
-// The window for a location's name, edges and elevations.
+// The dialog for a location's name, edges and elevations.
 #pragma once
 
 #include "common/dialog.h"
@@ -14,22 +14,20 @@ class frmLocationProperties : public Dialog {
   explicit frmLocationProperties(Workspace& workspace);
 
   // For a free slot it shows a message instead.
-  void Load(MapHandle hMap, int index);
+  void Load(MapHandle hMap, int locationID);
 
  private:
-  static constexpr int LastPixel = 65535;
-
   void Store();
 
   MapHandle hMap_ = NoMap;
-  int index_ = 0;
+  int locationID_ = 0;
   LocationRecord location_{};
 
   MapTextBox* txtName_ = new MapTextBox("txtName", MapTextBox::SingleLine);
-  NumberBox* numLeft_ = new NumberBox("numLeft", 0, LastPixel);
-  NumberBox* numTop_ = new NumberBox("numTop", 0, LastPixel);
-  NumberBox* numRight_ = new NumberBox("numRight", 0, LastPixel);
-  NumberBox* numBottom_ = new NumberBox("numBottom", 0, LastPixel);
+  NumberBox* numLeft_ = new NumberBox("numLeft", 0, LargestWord);
+  NumberBox* numTop_ = new NumberBox("numTop", 0, LargestWord);
+  NumberBox* numRight_ = new NumberBox("numRight", 0, LargestWord);
+  NumberBox* numBottom_ = new NumberBox("numBottom", 0, LargestWord);
   FlagBoxes chkFlags_;
 };
 

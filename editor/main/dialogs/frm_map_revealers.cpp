@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "main/dialogs/arrays.h"
+#include "main/map_size.h"
 #include "quorvane/engine.h"
 
 namespace quorvane {
@@ -22,9 +23,9 @@ frmMapRevealers::frmMapRevealers(Workspace& workspace)
     players->addWidget(chkPlayer_[player], player % PlayersPerColumn, player / PlayersPerColumn);
     OnClick(chkPlayer_[player], [this] { SumUpPlayers(); });
   }
-  auto* cmdOK = Button("cmdOK", "&OK");
   auto* cmdCancel = Button("cmdCancel", "&Cancel");
-  SetFixedContent(Column({Label("Place for:"), chkAll_, players, Row({Stretch, cmdOK, cmdCancel})}),
+  auto* cmdOK = Button("cmdOK", "&OK");
+  SetFixedContent(Column({Label("Place for:"), chkAll_, players, Row({Stretch, cmdCancel, cmdOK})}),
                   {240, 0});
   SetDefaultButton(cmdOK);
   SetCancelButton(cmdCancel);
@@ -61,11 +62,9 @@ void frmMapRevealers::SumUpPlayers() {
 }
 
 void frmMapRevealers::PlaceRevealers() {
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  GetDimensions(hMap_, &width, &height);
-  for (const int x : RevealerPositions(width)) {
-    for (const int y : RevealerPositions(height)) {
+  const QSize tiles = SizeOfMap(hMap_);
+  for (const int x : RevealerPositions(tiles.width())) {
+    for (const int y : RevealerPositions(tiles.height())) {
       for (int player = 0; player < PlayableCount; ++player) {
         if (chkPlayer_[player]->isChecked() && !UnitAdd(hMap_, MapRevealer, player, x, y)) return;
       }

@@ -1,4 +1,4 @@
-// The window that covers a map with map revealers.
+// The dialog that covers a map with map revealers.
 #pragma once
 
 #include <array>

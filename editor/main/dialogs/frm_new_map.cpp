@@ -47,6 +47,10 @@ void AddEntry(QListWidget* list, const QString& caption, int data) {
   (new QListWidgetItem(caption, list))->setData(Qt::UserRole, data);
 }
 
+int HeightOfAllRows(const QListWidget& list) {
+  return list.count() * list.sizeHintForRow(0) + 2 * list.frameWidth();
+}
+
 int ChosenData(const QListWidget& list) { return list.currentItem()->data(Qt::UserRole).toInt(); }
 
 }  // namespace
@@ -103,6 +107,7 @@ void frmNewMap::FillLists() {
     for (const TerrainCode terrain : terrains) {
       AddEntry(lstTerrain, TerrainCaption(tileset, terrain), terrain);
     }
+    lstTerrain->setMinimumHeight(HeightOfAllRows(*lstTerrain));
     terrainLists_->addWidget(lstTerrain);
     ++tileset;
   }

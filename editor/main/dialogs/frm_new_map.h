@@ -25,8 +25,8 @@ class frmNewMap : public Dialog {
 
   MapTextBox* txtName_ = new MapTextBox("txtName", MapTextBox::MultiLine);
   MapTextBox* txtDesc_ = new MapTextBox("txtDesc", MapTextBox::MultiLine);
-  NumberBox* numWidth_ = new NumberBox("numWidth", 0, 65535);
-  NumberBox* numHeight_ = new NumberBox("numHeight", 0, 65535);
+  NumberBox* numWidth_ = new NumberBox("numWidth", 0, LargestWord);
+  NumberBox* numHeight_ = new NumberBox("numHeight", 0, LargestWord);
   NumberBox* numClutter_ = new NumberBox("numClutter", 0, 100);
   QListWidget* lstTilesets_ = Named<QListWidget>("lstTilesets");
   QStackedWidget* terrainLists_ = new QStackedWidget;  // By tileset.

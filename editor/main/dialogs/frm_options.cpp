@@ -3,11 +3,6 @@
 #include "common/paths.h"
 
 namespace quorvane {
-namespace {
-
-constexpr int LargestNumber = 65535;
-
-}  // namespace
 
 frmOptions::frmOptions(Workspace& workspace) : Dialog("frmOptions", "Options", workspace.Window()) {
   auto* cmdHelp = Button("Command2", "Help");
@@ -58,7 +53,7 @@ QGroupBox* frmOptions::FoldersFrame() {
 }
 
 NumberBox* frmOptions::NumberFor(int& setting, const QString& name, int min) {
-  return numbers_.emplace_back(new NumberBox(name, min, LargestNumber), &setting).first;
+  return numbers_.emplace_back(new NumberBox(name, min, LargestWord), &setting).first;
 }
 
 QCheckBox* frmOptions::CheckFor(bool& setting, const QString& name, const QString& caption) {

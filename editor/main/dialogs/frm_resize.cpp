@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/messages.h"
+#include "main/map_size.h"
 #include "quorvane/engine.h"
 
 namespace quorvane {
@@ -42,22 +43,20 @@ frmResize::frmResize(Workspace& workspace)
   SetCancelButton(cmdCancel);
 
   OnClick(cmdCancel, [this] { hide(); });
-  OnClick(cmdOK, [this] { hMap_ == NoMap ? hide() : Apply(); });
+  OnClick(cmdOK, [this] { Apply(); });
 }
 
 void frmResize::Load(MapHandle hMap) {
   hMap_ = hMap;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-  GetDimensions(hMap, &width, &height);
-  const auto showSide = [hMap](NumberBox* box, int tiles) {
+  const QSize tiles = SizeOfMap(hMap);
+  const auto showSide = [hMap](NumberBox* box, int side) {
     box->SetMin(hMap == NoMap ? 0 : 1);
-    box->SetValue(tiles);
+    box->SetValue(side);
   };
-  showSide(numWidth_, width);
-  showSide(numHeight_, height);
-  showSide(numNewWidth_, width);
-  showSide(numNewHeight_, height);
+  showSide(numWidth_, tiles.width());
+  showSide(numHeight_, tiles.height());
+  showSide(numNewWidth_, tiles.width());
+  showSide(numNewHeight_, tiles.height());
   numDestX_->SetValue(0);
   numDestY_->SetValue(0);
   numNewWidth_->setFocus();
@@ -65,14 +64,14 @@ void frmResize::Load(MapHandle hMap) {
 }
 
 void frmResize::Apply() {
+  if (hMap_ == NoMap) return hide();
   const int width = numNewWidth_->Whole();
   const int height = numNewHeight_->Whole();
   if (!ConfirmSize(width, height)) return;
   if (!TerrainResize(hMap_, width, height, numDestX_->Whole(), numDestY_->Whole())) {
-    ShowError("Could not resize the map to " + std::to_string(width) + " x " +
-              std::to_string(height) + ".\r\nEach side must be from 1 to " +
-              std::to_string(MaxMapSide) + " tiles.");
-    return;
+    return ShowError("Could not resize the map to " + std::to_string(width) + " x " +
+                     std::to_string(height) + ".\r\nEach side must be from 1 to " +
+                     std::to_string(MaxMapSide) + " tiles.");
   }
   hide();
   workspace_.ShowMap(hMap_);

@@ -15,18 +15,16 @@ class frmResize : public Dialog {
   void Load(MapHandle hMap);
 
  private:
-  static constexpr int Limit = 65535;
-
   void Apply();
 
   Workspace& workspace_;
   MapHandle hMap_ = NoMap;
-  NumberBox* numWidth_ = new NumberBox("numWidth", 1, Limit);
-  NumberBox* numHeight_ = new NumberBox("numHeight", 1, Limit);
-  NumberBox* numNewWidth_ = new NumberBox("numNewWidth", 1, Limit);
-  NumberBox* numNewHeight_ = new NumberBox("numNewHeight", 1, Limit);
-  NumberBox* numDestX_ = new NumberBox("numDestX", -Limit, Limit);
-  NumberBox* numDestY_ = new NumberBox("numDestY", -Limit, Limit);
+  NumberBox* numWidth_ = new NumberBox("numWidth", 1, LargestWord);
+  NumberBox* numHeight_ = new NumberBox("numHeight", 1, LargestWord);
+  NumberBox* numNewWidth_ = new NumberBox("numNewWidth", 1, LargestWord);
+  NumberBox* numNewHeight_ = new NumberBox("numNewHeight", 1, LargestWord);
+  NumberBox* numDestX_ = new NumberBox("numDestX", -LargestWord, LargestWord);
+  NumberBox* numDestY_ = new NumberBox("numDestY", -LargestWord, LargestWord);
 };
 
 }  // namespace quorvane

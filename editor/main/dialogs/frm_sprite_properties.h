@@ -1,4 +1,4 @@
-// The window for the fields of the selected sprites.
+// The dialog for the fields of the selected sprites.
 #pragma once
 
 #include "main/dialogs/property_dialog.h"

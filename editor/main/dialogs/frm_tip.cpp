@@ -24,6 +24,7 @@ frmTip::frmTip(QWidget* owner) : Dialog("frmTip", "Tip of the Day", owner) {
                   {440, 240});
   SetDefaultButton(cmdOK);
   SetCancelButton(cmdOK);
+  cmdOK->setFocus();
 
   OnClick(cmdOK, [this] { hide(); });
   OnClick(cmdNextTip, [this] { ShowRandomTip(); });

@@ -12,13 +12,15 @@ constexpr int SerialBytes = sizeof(UnitRecord::Serial);
 frmUnitProperties::frmUnitProperties(Workspace& workspace)
     : PropertyDialog("frmUnitProperties", "Unit Properties", workspace.Window()),
       workspace_(workspace) {
-  SetFixedContent(Column({LayOutNumbers(), LayOutFlags(), Row({cmdUnitSettings_, Buttons()})}));
+  QBoxLayout* buttons = Buttons();
+  buttons->insertWidget(1, cmdUnitSettings_);
+  SetFixedContent(Column({NumberRow(), FlagRow(), buttons}));
   OnClick(cmdUnitSettings_, [this] {
     if (numUnitType_->ShowValue()) workspace_.EditUnitSettings(hMap_, numUnitType_->Whole());
   });
 }
 
-QLayout* frmUnitProperties::LayOutNumbers() {
+QLayout* frmUnitProperties::NumberRow() {
   QBoxLayout* serial = Row({});
   for (int byte = 0; byte < SerialBytes; ++byte) {
     serial->addWidget(Byte(Indexed("numUnknown", byte), &UnitRecord::Serial, byte));
@@ -38,7 +40,7 @@ QLayout* frmUnitProperties::LayOutNumbers() {
   return Row({Grow(general), Grow(Frame("fraUnitData", "Unit Data", data))});
 }
 
-QLayout* frmUnitProperties::LayOutFlags() {
+QLayout* frmUnitProperties::FlagRow() {
   const QStringList states = NumberTheRest({"Cloaked", "Burrowed", "In Transit", "Hallucinated",
                                             "Invincible", "Property 6", "Property 7", "Property 8"},
                                            "Prop. %1");

@@ -1,4 +1,4 @@
-// The window for the fields of the selected units.
+// The dialog for the fields of the selected units.
 #pragma once
 
 #include "main/dialogs/property_dialog.h"
@@ -13,8 +13,8 @@ class frmUnitProperties : public PropertyDialog<UnitRecord> {
   void Load(MapHandle hMap);
 
  private:
-  QLayout* LayOutNumbers();
-  QLayout* LayOutFlags();
+  QLayout* NumberRow();
+  QLayout* FlagRow();
   void Apply(const UnitRecord& values, const UnitRecord& mask) override;
 
   Workspace& workspace_;

@@ -1,4 +1,4 @@
-// What the unit and the sprite properties window share: boxes that edit all selected objects.
+// What the unit and the sprite properties dialog share: boxes that edit all selected objects.
 #pragma once
 
 #include <climits>
@@ -46,7 +46,7 @@ class PropertyDialog : public Dialog {
     return flagWords_.back().Boxes.LayOut();
   }
 
-  QBoxLayout* Buttons() { return Row({Stretch, cmdOk_, cmdCancel_, Button("cmdHelp", "Help")}); }
+  QBoxLayout* Buttons() { return Row({Button("cmdHelp", "Help"), Stretch, cmdCancel_, cmdOk_}); }
   void CancelOnEscape() { SetCancelButton(cmdCancel_); }
 
   void ShowFields(const Record& values, const Record& mask) {

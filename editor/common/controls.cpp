@@ -1,6 +1,9 @@
 #include "common/controls.h"
 
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace quorvane {
 namespace {
@@ -13,6 +16,24 @@ class TwoWayCheckBox : public QCheckBox {
   // Once a box has been grayed, Qt would cycle through that state on every third click.
   void nextCheckState() override {
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  }
+};
+
+class ClippedRowTips : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    const QRect needed(option.rect.topLeft(), sizeHint(option, index));
+    if (!index.isValid() || (needed.left() >= 0 && needed.right() < view->viewport()->width())) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    // A tooltip guesses at rich text, and the row may hold a map's.
+    QToolTip::showText(event->globalPos(),
+                       "<p style='white-space:pre'>" + index.data().toString().toHtmlEscaped(),
+                       view->viewport(), option.rect);
+    return true;
   }
 };
 
@@ -62,6 +83,8 @@ QGroupBox* Frame(const QString& name, const QString& caption, QLayout* content) 
   frame->setLayout(content);
   return frame;
 }
+
+void RevealClippedRows(QAbstractItemView* view) { view->setItemDelegate(new ClippedRowTips(view)); }
 
 Cell Grow(Cell cell, int share) {
   cell.Share = share;

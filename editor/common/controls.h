@@ -2,6 +2,7 @@
 // in.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFormLayout>
@@ -33,6 +34,9 @@ QCheckBox* CheckBox(const QString& name, const QString& caption = {});
 // Always plain text. With a buddy, "&" marks the key that moves the focus there.
 QLabel* Label(const QString& text, QWidget* buddy = nullptr);
 QGroupBox* Frame(const QString& name, const QString& caption, QLayout* content);
+
+// A row that is too long for its list or tree shows its whole text as a tooltip.
+void RevealClippedRows(QAbstractItemView* view);
 
 // A widget, a nested layout, or Stretch.
 struct Cell {

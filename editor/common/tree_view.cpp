@@ -56,6 +56,7 @@ TreeView::TreeView(const QString& name) {
   setTextElideMode(Qt::ElideNone);
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  RevealClippedRows(this);
 }
 
 void TreeView::Fill(const std::vector<TreeNode>& nodes) {

@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "common/settings_store.h"
+#include "quorvane/records.h"
 
 namespace quorvane {
 
@@ -25,6 +26,7 @@ struct EditingState {
   // What the left button acts with. By layer: the TileId, TerrainCode or brush slot of the terrain
   // tool; the sprite or unit type to place; or the location under the pointer.
   int SelectedObject = NoObject;
+  int LCursor = HitNone;    // The part of that location that the pointer is on.
   int LClicked = NoObject;  // The location that is framed in blue.
 };
 

@@ -70,14 +70,20 @@ void frmMap::BuildStatusBar() {
 
 // The window sees every key before the control that has the focus does.
 bool frmMap::eventFilter(QObject* /*watched*/, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
-  if (menuBar()->hasFocus()) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  return layers_.KeyDown(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+  const auto* key = dynamic_cast<QKeyEvent*>(event);
+  if (!key || QApplication::activePopupWidget() || menuBar()->hasFocus()) return false;
+  // A number box would claim Ctrl+U, Ctrl+Y and Ctrl+Z from the menus. It may keep Ctrl+A.
+  if (key->type() == QEvent::ShortcutOverride) {
+    return key->modifiers() == Qt::ControlModifier && key->key() != Qt::Key_A;
+  }
+  return key->type() == QEvent::KeyPress &&
+         layers_.KeyDown(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
 }
 
 void frmMap::ChangeLayer(Layer layer) {
   layers_.ChangeTo(layer);
+  // From the panel that goes, Qt would hand the focus to the first box or button of the next.
+  if (!cboLayer_->hasFocus()) view_->setFocus();
   if (layer == Layer::Terrain) {
     terrainPicker_->Redraw();
     body_->ShowPanel(terrainPicker_);
@@ -130,8 +136,8 @@ void frmMap::ShowNames() {
   setWindowTitle(CurrentMap() == NoMap ? "Quorvane"
                                        : "Quorvane - [" + maps_[CurrentMap()].MapTitle() + "]");
   for (MapHandle hMap = 0; hMap < MaxOpenMaps; ++hMap) {
-    openMaps_[hMap]->setVisible(maps_.InUse(hMap));
-    if (maps_.InUse(hMap)) openMaps_[hMap]->setText(Literal(maps_[hMap].MapTitle()));
+    openMaps_[hMap]->setVisible(maps_.MapInUse(hMap));
+    if (maps_.MapInUse(hMap)) openMaps_[hMap]->setText(Literal(maps_[hMap].MapTitle()));
   }
   FillRecentMaps();
 }
@@ -163,7 +169,7 @@ bool frmMap::FileSaveMapAs(MapHandle hMap, const Path& path, int format) {
 }
 
 void frmMap::MarkChanged(MapHandle hMap) {
-  if (maps_.InUse(hMap)) maps_[hMap].MapChanged = true;
+  if (maps_.MapInUse(hMap)) maps_[hMap].MapChanged = true;
 }
 
 std::optional<std::string> frmMap::UnitName(int unitType) const {

@@ -10,9 +10,9 @@ QList<QAction*> AddCommands(QMenu* menu, const QString& prefix,
                             const std::vector<Command>& commands) {
   QList<QAction*> entries;
   for (const Command& command : commands) {
-    QAction* const entry = menu->addAction(command.Caption);
+    QAction* const entry = command.Caption == Separator.Caption ? menu->addSeparator()
+                                                                : menu->addAction(command.Caption);
     entry->setObjectName(Indexed(prefix, static_cast<int>(entries.size())));
-    entry->setSeparator(command.Caption == Separator.Caption);
     entry->setShortcut(command.Shortcut);
     if (command.Run) QObject::connect(entry, &QAction::triggered, command.Run);
     entries << entry;

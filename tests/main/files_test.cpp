@@ -93,9 +93,9 @@ TEST_F(Files, ANewMapTakesItsNameOnlyFromASaveThatSucceeded) {
   EXPECT_TRUE(HasUnsavedChanges());
 
   SaveAs([this] { Press(*window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); },
-         sandbox / "R&D");
-  EXPECT_EQ(window->windowTitle(), "Quorvane - [R&D.scm]");
-  EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 R&&D.scm");
+         sandbox / "R&D v1.3");
+  EXPECT_EQ(window->windowTitle(), "Quorvane - [R&D v1.3.scm]");
+  EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 R&&D v1.3.scm");
   EXPECT_FALSE(HasUnsavedChanges());
 
   CloseMap();

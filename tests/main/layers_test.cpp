@@ -96,6 +96,20 @@ TEST_F(Editing, ThePlayerBoxKeepsItsOwnKeys) {
   EXPECT_EQ(UnitsOf(hMap).at(1).Owner, 11);
 }
 
+TEST_F(Editing, NoBoxTakesAShortcutOrIsHandedTheKeys) {
+  PickUnit(Marine);
+  Control(Qt::Key_L);
+  Press(*window, Qt::Key_6, Qt::KeypadModifier);
+  EXPECT_EQ(Find<NumberBox>(*window, "numLocHor").Value(), 0);
+
+  Drag(View(), {{100, 100}, {200, 200}});
+  Enter(*window, "numLocHor", "5");
+  Control(Qt::Key_Z);
+  EXPECT_THAT(LocationNames(), IsEmpty());
+  Control(Qt::Key_U);
+  EXPECT_EQ(window->Editing().CurrentLayer, Layer::Units);
+}
+
 TEST_F(Editing, GhostsAndBandsLeaveNoTrailEvenInAnEnlargedView) {
   window->showNormal();
   window->resize(600, 400);
@@ -112,6 +126,12 @@ TEST_F(Editing, GhostsAndBandsLeaveNoTrailEvenInAnEnlargedView) {
   EXPECT_EQ(Picture(), ghost);
   DropTool();
   Drag(View(), {{10, 10}, {900, 500}, {400, 400}});
+  EXPECT_EQ(Picture(), clean);
+
+  MouseDown(View(), {10, 10});
+  MouseMove(View(), {400, 400});
+  Click(View(), QPoint(400, 400), {Qt::MiddleButton});
+  MouseUp(View(), {400, 400});
   EXPECT_EQ(Picture(), clean);
 }
 

@@ -98,11 +98,15 @@ void FileCommands::FileSaveAs() {
 
 bool FileCommands::FileSaveMapAs(MapHandle hMap, const Path& path, int format) {
   if (!Save(hMap, path, format)) return false;
+  AddRecentMap(path);
+  FileMapSetName(hMap, path);
+  return true;
+}
+
+void FileCommands::FileMapSetName(MapHandle hMap, const Path& path) {
   maps_[hMap].MapPath = path;
   maps_[hMap].MapNamed = true;
-  AddRecentMap(path);
   emit NamesChanged();
-  return true;
 }
 
 bool FileCommands::FileSavePrompt() {

@@ -1,4 +1,4 @@
-// Creating, opening, saving, backing up and closing maps.
+// Creating, opening, saving and backing up maps.
 #pragma once
 
 #include <QObject>
@@ -42,6 +42,7 @@ class FileCommands : public QObject {
 
  private:
   bool Save(MapHandle hMap, const Path& path, int format);
+  void FileMapSetName(MapHandle hMap, const Path& path);
   void FileAutoSave();
   void Backup(MapHandle hMap);
   Answer NoteRepair(MapHandle hMap, Answer answer);

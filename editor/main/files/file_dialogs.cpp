@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QRegularExpression>
 
 #include "common/paths.h"
 
@@ -18,9 +20,26 @@ QStringList NameFilters(const QString& filter) {
   return filters;
 }
 
+class FileDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+ protected:
+  // Qt adds the default extension only to a name without a point, and so not to "Arena v1.3".
+  void accept() override {
+    static const QRegularExpression extension(R"(\.[A-Za-z]\w{0,3}$)");
+    const QFileInfo file(selectedFiles().value(0));
+    if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !file.fileName().isEmpty() &&
+        !file.exists() && !file.fileName().contains(extension)) {
+      findChild<QLineEdit*>("fileNameEdit")->setText(file.filePath() + '.' + defaultSuffix());
+    }
+    QFileDialog::accept();
+  }
+};
+
 Path Choose(QWidget* owner, const FileRequest& request, QFileDialog::AcceptMode mode) {
   QWidget* const active = QApplication::activeWindow();
-  QFileDialog dialog(active ? active : owner, request.Title);
+  FileDialog dialog(active ? active : owner, request.Title);
   dialog.setObjectName("cdlMain");
   // Qt's own dialog matches patterns in any case, and adds the extension before it asks about
   // overwriting; the desktops' dialogs may do neither.

@@ -35,7 +35,7 @@ void OpenMaps::Remove(MapHandle hMap) {
 std::vector<MapHandle> OpenMaps::Handles() const {
   std::vector<MapHandle> handles;
   for (MapHandle hMap = 0; hMap < MaxOpenMaps; ++hMap) {
-    if (InUse(hMap)) handles.push_back(hMap);
+    if (MapInUse(hMap)) handles.push_back(hMap);
   }
   return handles;
 }

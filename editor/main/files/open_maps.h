@@ -40,13 +40,13 @@ class OpenMaps {
   // Deletes the member folder too.
   void Remove(MapHandle hMap);
 
-  bool InUse(MapHandle hMap) const { return hMap >= 0 && hMap < MaxOpenMaps && slots_[hMap]; }
+  bool MapInUse(MapHandle hMap) const { return hMap >= 0 && hMap < MaxOpenMaps && slots_[hMap]; }
   std::vector<MapHandle> Handles() const;
   bool Full() const { return Handles().size() == MaxOpenMaps; }
   OpenMapEntry& operator[](MapHandle hMap) { return slots_.at(hMap).value(); }
 
   MapHandle Current() const { return current_; }
-  void SetCurrent(MapHandle hMap) { current_ = InUse(hMap) ? hMap : NoMap; }
+  void SetCurrent(MapHandle hMap) { current_ = MapInUse(hMap) ? hMap : NoMap; }
 
  private:
   std::array<std::optional<OpenMapEntry>, MaxOpenMaps> slots_;

@@ -70,13 +70,18 @@ bool Layers::KeyDown(int key, bool onKeypad) {
   if (context_.Main.CurrentMap() == NoMap) return false;
   if (onKeypad) context_.View.ScrollTo(context_.View.Scroll() + KeypadScroll(key) * TileSize);
   // These open a dialog or remove what is being dragged.
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete) gesture_.reset();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete) AbandonDrag();
   return Current().KeyDown(key, onKeypad);
+}
+
+// The redraw takes away the band or frame that was being dragged.
+void Layers::AbandonDrag() {
+  if (std::exchange(gesture_, {})) context_.View.RedrawMap();
 }
 
 void Layers::MouseDown(const PointerEvent& event) {
   // Whatever the other button does, it ends a drag.
-  gesture_.reset();
+  AbandonDrag();
   if (event.Buttons == Qt::RightButton && !Current().Cancel()) {
     emit PopupRequested(context_.View.mapToGlobal(event.Position));
   }
@@ -91,7 +96,10 @@ void Layers::MouseMove(const PointerEvent& event) {
   // Qt delivers some moves to a disabled widget too.
   if (context_.Main.CurrentMap() == NoMap) return;
   ReportPosition(context_.View.Scroll() + event.Position);
-  if (event.Buttons == Qt::NoButton) Current().Hover(context_.View.Scroll() + event.Position);
+  if (event.Buttons == Qt::NoButton) {
+    AbandonDrag();  // Its release went to a window that opened meanwhile.
+    Current().Hover(context_.View.Scroll() + event.Position);
+  }
   if (event.Buttons != Qt::LeftButton || !gesture_) return;
 
   ScrollTowards(event.Position);

@@ -35,6 +35,7 @@ class Layers : public QObject {
 
  private:
   LayerTool& Current();
+  void AbandonDrag();
   void MouseDown(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
   void MouseUp(const PointerEvent& event);

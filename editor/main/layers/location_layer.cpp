@@ -43,8 +43,8 @@ LocationRecord LocationAt(MapHandle hMap, int index) {
 }  // namespace
 
 void LocationLayer::Hover(QPoint position) {
-  LocationGetCursor(Map(), position.x(), position.y(), &state_.SelectedObject, &hit_);
-  if (const auto pointer = PointerFor(hit_)) view_.setCursor(*pointer);
+  LocationGetCursor(Map(), position.x(), position.y(), &state_.SelectedObject, &state_.LCursor);
+  if (const auto pointer = PointerFor(state_.LCursor)) view_.setCursor(*pointer);
 }
 
 bool LocationLayer::Press(const Gesture& gesture) {
@@ -58,7 +58,7 @@ bool LocationLayer::Press(const Gesture& gesture) {
 Box LocationLayer::Outcome(const Gesture& gesture) const {
   const GridOptions& grid = main_.Grid();
   if (state_.SelectedObject != NoObject) {
-    return DraggedLocation(LocationAt(Map(), state_.SelectedObject), hit_, gesture.Start,
+    return DraggedLocation(LocationAt(Map(), state_.SelectedObject), state_.LCursor, gesture.Start,
                            gesture.Position, grid);
   }
   const QPoint start = grid.Snap(gesture.Start);

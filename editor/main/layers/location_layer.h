@@ -24,8 +24,6 @@ class LocationLayer : public LayerTool {
   // The location that releasing the button now would give.
   Box Outcome(const Gesture& gesture) const;
   void Create(const Box& box);
-
-  int hit_ = HitNone;  // The part of the hovered location that the pointer is on.
 };
 
 }  // namespace quorvane

@@ -104,6 +104,7 @@ TilesetId TerrainPicker::Tileset() const {
 }
 
 void TerrainPicker::Redraw() {
+  chosenCell_.reset();
   DrawTerrainPalette();
   DrawRecentTiles();
 }
@@ -116,6 +117,7 @@ void TerrainPicker::DrawTerrainPalette() {
     DrawCell(*picTiles_, workspace_.CurrentMap(), CornerOf(cell, TerrainColumns),
              code * TilesPerGroup);
   }
+  if (chosenCell_) Highlight(*picTiles_, CornerOf(*chosenCell_, TerrainColumns));
 }
 
 void TerrainPicker::DrawRecentTiles() {
@@ -137,8 +139,9 @@ void TerrainPicker::PickTerrain(const PointerEvent& event) {
   const int cell = CellAt(event.Position, TerrainColumns);
   const TerrainCode code = GetTerrainCode(Tileset(), cell);
   if (code == NoTerrain) return;
-  Redraw();
-  Highlight(*picTiles_, CornerOf(cell, TerrainColumns));
+  chosenCell_ = cell;
+  DrawTerrainPalette();
+  DrawRecentTiles();
   state_.SelectionType = TerrainTool::TerrainType;
   state_.SelectedObject = code;
   windows_.TilePalette().ClearTile();

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <array>
+#include <optional>
 
 #include "common/number_box.h"
 #include "common/picture_box.h"
@@ -48,6 +49,7 @@ class TerrainPicker : public QWidget {
   NumberBox* numBrushHeight_ = new NumberBox("numBrushHeight");
   NumberBox* numClutter_ = new NumberBox("numClutter", 0, 100);
   std::array<TileId, RecentTileCount> recentTiles_{};
+  std::optional<int> chosenCell_;  // Of the terrain palette.
   bool isometric_ = false;
 };
 

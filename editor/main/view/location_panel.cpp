@@ -35,6 +35,7 @@ LocationPanel::LocationPanel(Workspace& workspace, EditingState& state, MapView&
       view_(view),
       lstLocations_(Named<QListWidget>("lstLocations")) {
   setLayout(Flush(Column({QuickMovePanel(), Grow(lstLocations_)})));
+  RevealClippedRows(lstLocations_);
   // Both a press on the row that is chosen already and the arrow keys count as a click.
   connect(lstLocations_, &QListWidget::itemPressed, this, &LocationPanel::Reveal);
   connect(lstLocations_, &QListWidget::itemSelectionChanged, this,

@@ -22,14 +22,17 @@ void Minimap::MiniMapRedraw() {
   Clear();
   const double scale = MiniMapScale();
   if (scale == 0) return;
-  const auto scaled = [scale](int mapPixels) { return Round(mapPixels / scale); };
 
   // The engine draws all of it, whichever tiles are said to have changed.
   const QSize tiles = view_.MapSize();
-  TerrainRenderMinimap(workspace_.CurrentMap(), &Context(), scaled(tiles.width() * TileSize),
-                       scaled(tiles.height() * TileSize), 0, 0, tiles.width() - 1,
+  TerrainRenderMinimap(workspace_.CurrentMap(), &Context(), Round(tiles.width() * TileSize / scale),
+                       Round(tiles.height() * TileSize / scale), 0, 0, tiles.width() - 1,
                        tiles.height() - 1);
+  MiniMapDrawView(scale);
+}
 
+void Minimap::MiniMapDrawView(double scale) {
+  const auto scaled = [scale](int mapPixels) { return Round(mapPixels / scale); };
   const Box seen =
       BoxAt(view_.Scroll(), view_.size() - QSize(ScrollBarThickness, ScrollBarThickness));
   Context().SetPen(Qt::white);

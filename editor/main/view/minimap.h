@@ -14,6 +14,7 @@ class Minimap : public PictureBox {
  private:
   // Map pixels per minimap pixel; 0 without a map or without room.
   double MiniMapScale() const;
+  void MiniMapDrawView(double scale);
   void Navigate(const PointerEvent& event);
 
   Workspace& workspace_;

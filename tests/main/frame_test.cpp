@@ -169,7 +169,10 @@ TEST_F(Viewing, SplittersResizeTheMinimapDownToNothingButNotBeyondTheWindow) {
   EXPECT_EQ(minimap.size(), QSize(200, 150));
 
   ChooseLayer(Layer::Terrain);
-  drag("lblMinimap", {0, -150});
+  drag("lblMinimap", {0, 300});
+  EXPECT_FALSE(
+      Find(*window, "picTerrain").geometry().intersects(Find(*window, "picTiles").geometry()));
+  drag("lblMinimap", {0, -450});
   drag("lblSideBar", {-200, 0});
   EXPECT_EQ(minimap.size(), QSize(0, 0));
   Press(*window, Qt::Key_6, Qt::KeypadModifier);

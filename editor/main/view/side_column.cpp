@@ -69,6 +69,11 @@ SideColumnLayout::SideColumnLayout(QWidget* minimap, std::initializer_list<QWidg
       });
 }
 
+void SideColumnLayout::ShowPanel(QWidget* panel) {
+  panels_->setCurrentWidget(panel);
+  Arrange();
+}
+
 void SideColumnLayout::resizeEvent(QResizeEvent* /*event*/) { Arrange(); }
 
 // By hand rather than by a Qt layout: the user may drag the column down to nothing.
@@ -77,7 +82,9 @@ void SideColumnLayout::Arrange() {
   const int column = std::clamp(width() - Gap, 0, minimap_->width());
   const int top = std::clamp(height() - Gap, 0, minimap_->height());
   lblMinimap_->setGeometry(0, top, column, Gap);
-  panels_->setGeometry(0, top + Gap, column, std::max(height() - top - Gap, 0));
+  // Short of room, a panel is cut off at the bottom; squeezed, its controls would overlap.
+  const int needed = panels_->currentWidget()->minimumSizeHint().height();
+  panels_->setGeometry(0, top + Gap, column, std::max(height() - top - Gap, needed));
   lblSideBar_->setGeometry(column, 0, Gap, height());
   view_->setGeometry(column + Gap, 0, std::max(width() - column - Gap, 0), height());
 }

@@ -16,7 +16,7 @@ class SideColumnLayout : public QWidget {
  public:
   SideColumnLayout(QWidget* minimap, std::initializer_list<QWidget*> panels, QWidget* view);
 
-  void ShowPanel(QWidget* panel) { panels_->setCurrentWidget(panel); }
+  void ShowPanel(QWidget* panel);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

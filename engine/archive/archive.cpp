@@ -181,7 +181,13 @@ bool Archive::Write(const std::string& member, ByteSpan contents) {
 }
 
 bool Archive::Remove(const std::string& member) {
-  return SFileRemoveFile(handle_.get(), member.c_str(), 0);
+  const std::vector<std::string> names = ListedMembers();
+  if (!SFileRemoveFile(handle_.get(), member.c_str(), 0)) return false;
+  // The archive may shrink to end before an empty member, which would then be lost.
+  return std::ranges::all_of(names, [this](const std::string& name) {
+    const Member file = OpenMember(handle_.get(), name);
+    return !file || Info(file.get(), SFileInfoFileSize) > 0 || Write(name, {});
+  });
 }
 
 bool Archive::Rename(const std::string& oldName, const std::string& newName) {

@@ -83,6 +83,14 @@ TEST_F(Members, AreListedInAnArchiveThatHadNoList) {
   }
 }
 
+TEST_F(Members, ThatAreEmptyOutliveTheOnesBeforeThem) {
+  ASSERT_EQ(AddFile("big.wav", Noise(5000)) + AddFile("empty", ""), 2);
+  EXPECT_EQ(AddFile("big.wav", "small"), 1);
+  EXPECT_EQ(Extracted("empty"), "");
+  EXPECT_EQ(MapDeleteFile(Map, "big.wav"), 1);
+  EXPECT_EQ(Extracted("empty"), "");
+}
+
 TEST_F(Members, KeepOddNamesWhileTheTableGrows) {
   std::vector<std::string> names = {
       " blank.wav", "\x03tint.wav",     "a~Pb.wav", "a;b.wav", "a/b.wav",

@@ -1,6 +1,7 @@
 #include "common/terrain_types.h"
 #include "driver/window_test.h"
 #include "platform/registry.h"
+#include "support/damage.h"
 
 namespace quorvane {
 namespace {
@@ -51,6 +52,20 @@ TEST_F(Common, AMissingListIsSearchedForAndADamagedOneEndsTheProgram) {
   EXPECT_FALSE(LoadTreeFromList(host, tree, "mine.lst"));
   EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "Error occured")));
   EXPECT_TRUE(host.Closed);
+}
+
+TEST_F(Common, ARandomlyDamagedListIsLoadedOrReported) {
+  TreeView tree("tvw");
+  ForEachSeed(100, [&](Dice& dice) {
+    const char* name =
+        dice.Pick({"units.lst", "sprites.lst", "upgrades.lst", "techs.lst", "sounds.lst"});
+    const std::string list = Contents(sandbox.Data() / name);
+    Put(sandbox.Data() / "damaged.lst",
+        dice.OneIn(4) ? DamagedBytes(list, dice) : DamagedText(list, "#:\t\r\n-.e", dice));
+    const bool loaded = LoadTreeFromList(host, tree, "damaged.lst");
+    EXPECT_EQ(messages.Take().size(), loaded ? 0u : 1u);
+    return loaded;
+  });
 }
 
 TEST_F(Common, DefaultsAreWrittenOncePerVersion) {

@@ -7,19 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "archive/archive.h"
 #include "platform/registry.h"
+#include "support/archives.h"
 #include "support/engine_test.h"
 
 namespace quorvane {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-template <typename Value>
-std::string Raw(const Value& value) {
-  return {reinterpret_cast<const char*>(&value), sizeof(value)};
-}
 
 inline std::string Words(std::initializer_list<int> words) {
   std::string bytes;
@@ -29,26 +24,6 @@ inline std::string Words(std::initializer_list<int> words) {
 
 inline std::string Section(const std::string& name, const std::string& data) {
   return name + Raw(static_cast<std::uint32_t>(data.size())) + data;
-}
-
-// Bytes that neither repeat soon nor pack well.
-inline std::string Noise(std::size_t size, std::uint32_t seed = 1) {
-  std::string bytes(size, '\0');
-  for (char& byte : bytes) byte = static_cast<char>((seed = seed * 1664525 + 1013904223) >> 24);
-  return bytes;
-}
-
-inline void MakeArchive(const Path& path, const std::map<std::string, std::string>& members,
-                        int hashEntries = 16) {
-  std::filesystem::remove(path);
-  Archive archive = Archive::Create(path, hashEntries).value();
-  for (const auto& [name, contents] : members) EXPECT_TRUE(archive.Write(name, AsBytes(contents)));
-  EXPECT_TRUE(archive.Close());
-}
-
-inline std::string MemberOf(const Path& archive, const std::string& member) {
-  const auto contents = Archive::OpenToRead(archive).value().Read(member);
-  return contents ? std::string(AsText(*contents)) : "(unreadable)";
 }
 
 inline void SetRegistry(const char* key, const char* name, const std::string& value) {

@@ -1,9 +1,9 @@
 #include "main/brushes/brush.h"
 
 #include <QLocale>
-#include <random>
 
 #include "common/code_page.h"
+#include "support/damage.h"
 #include "support/engine_test.h"
 
 namespace quorvane {
@@ -123,24 +123,21 @@ TEST_F(Brush, DamagedRecordSpoilsTheWholeFile) {
 TEST_F(Brush, RandomlyDamagedFileIsRefusedOrUsable) {
   const Bytes good =
       WriteBrushFile({Captured(0, 0, 3, 2), Captured(0, 0, 1, 1), Captured(2, 2, 6, 7)});
-  const int runs = std::max(qEnvironmentVariableIntValue("QUORVANE_FUZZ_RUNS"), 200);
   ImageContext image;
   image.Resize({100, 100});
-  for (int run = 0; run < runs; ++run) {
-    std::mt19937 random(run);
-    Bytes file = good;
-    for (int hits = 1 + run % 8; hits > 0; --hits) file[random() % file.size()] = random();
-    if (run % 5 == 0) file.resize(random() % file.size());
-
-    const auto brushes = ReadBrushFile(file);
-    if (!brushes) continue;
-    ASSERT_EQ(WriteBrushFile(*brushes).size(), file.size()) << "run " << run;
+  ForEachSeed(200, [&](Dice& dice) {
+    const std::string file = DamagedBytes(std::string(AsText(good)), dice);
+    const auto brushes = ReadBrushFile(AsBytes(file));
+    if (!brushes) return false;
+    EXPECT_EQ(WriteBrushFile(*brushes).size(), file.size());
     for (BRSH brush : *brushes) {
+      const int col = dice.Below(70) - 3;
       brush.Render(hMap, image, -10, -10);
-      brush.Draw(hMap, run % 70 - 3, run % 67 - 3);
+      brush.Draw(hMap, col, dice.Below(70) - 3);
       brush.Resize(2, 2);
     }
-  }
+    return true;
+  });
 }
 
 }  // namespace

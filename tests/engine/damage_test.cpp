@@ -1,0 +1,202 @@
+// A file that is damaged at random is either refused with a message, or safe to use and to save.
+#include <sstream>
+#include <vector>
+
+#include "scenario_test.h"
+#include "support/damaged_maps.h"
+#include "support/memory_context.h"
+
+// StormLib never frees some member names of an archive whose tables are damaged.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:AllocateFileName\n"; }
+
+namespace quorvane {
+namespace {
+
+constexpr char Damaged[] = "damaged.scm";
+constexpr int Everywhere = 1 << 16;
+
+// Scratches one of an archive's two tables under its cipher. In that cipher a change to one word
+// shifts the key of every later word by a known amount.
+std::string WithScratchedTable(std::string file, Dice& dice) {
+  constexpr std::size_t entrySize = 16;
+  const bool hashes = dice.OneIn(2);
+  const std::size_t offset = WordAt(AsBytes(file), hashes ? 4 : 5);
+  const std::size_t entries = WordAt(AsBytes(file), hashes ? 6 : 7);
+  const std::string stored = file.substr(std::min(offset, file.size()), entries * entrySize);
+  Bytes plain(stored.begin(), stored.end());
+  Decrypt(plain, HashName(hashes ? "(hash table)" : "(block table)", HashKind::Key));
+  const std::string scratched = Scratched(std::string(AsText(plain)), dice);
+
+  std::uint32_t shift = 0;
+  for (std::size_t word = 0; word < plain.size() / 4; ++word) {
+    const std::uint32_t key = (WordAt(AsBytes(stored), word) ^ WordAt(plain, word)) + shift;
+    file.replace(offset + 4 * word, 4, Raw(WordAt(AsBytes(scratched), word) ^ key));
+    shift = shift * 33 + WordAt(AsBytes(scratched), word) - WordAt(plain, word);
+  }
+  return file;
+}
+
+std::string DamagedArchive(std::string file, Dice& dice) {
+  constexpr std::size_t headerSize = 32;
+  switch (dice.Below(5)) {
+    case 0:
+      return DamagedBytes(file, dice);
+    case 1:
+      return file.replace(0, headerSize, Scratched(file.substr(0, headerSize), dice));
+    case 2:
+      return DamagedBytes(WithScratchedTable(file, dice), dice);
+    default:
+      return WithScratchedTable(file, dice);
+  }
+}
+
+class Damage : public ScenarioTest {
+ protected:
+  void Draw(MapHandle map, int x, int y) {
+    TerrainRender(map, &view_, x, y, ViewSize, ViewSize);
+    TerrainRenderSelection(map, &view_, x, y, ViewSize, ViewSize);
+    TerrainRenderLocations(map, &view_, x, y, ViewSize, ViewSize);
+    EXPECT_EQ(TerrainRenderMinimap(map, &view_, MinimapSize, MinimapSize, 0, 0, 0, 0), 1);
+  }
+
+  void ReadString(MapHandle map, StringId id) {
+    std::int32_t uses = 0;
+    StringUsage(map, id, nullptr, nullptr, &uses);
+    StringPreview(StringOf(map, id).c_str(), id % StringUsageKindCount, &view_);
+  }
+
+  static void Edit(MapHandle map, Dice& dice) {
+    const int x = dice.Below(400);
+    const int y = dice.Below(400);
+    const int small = dice.Below(16);
+    std::int32_t index = 0;
+    std::int32_t hit = 0;
+    const std::function<void()> edits[] = {
+        [&] { UnitAdd(map, small, 0, x, y); },
+        [&] { UnitMove(map, x - 200, y - 200); },
+        [&] { UnitStack(map, 1); },
+        [&] { UnitDelete(map); },
+        [&] { SpriteMove(map, x - 200, y - 200); },
+        [&] { SpriteDelete(map); },
+        [&] { LocationAdd(map, 0, 0, x, y, small, 0, &index); },
+        [&] { LocationGetCursor(map, x, y, &index, &hit), LocationDelete(map, index); },
+        [&] { TerrainBrushBlock(map, x / TileSize, y / TileSize, 3, 3, Dirt, BlockTerrain, 0); },
+        [&] { TerrainBrushIsom(map, x / TileSize, y / TileSize, 1, 1, small, 0); },
+        [&] { TerrainResize(map, 1 + x / 10, 1 + y / 10, small - 8, 8 - small); },
+        [&] { TriggerCopy(map, 0, &index); },
+        [&] { TriggerDelete(map, 0), BriefingDelete(map, 0); },
+        [&] { StringSetString(map, small, "edited"); },
+        [&] { StringDelete(map, small); },
+        [&] { Undo(map); },
+        [&] { Undo(map), Redo(map); }};
+    dice.Pick(edits)();
+  }
+
+  // What is saved must open again, and nothing may get lost on the way to the next save.
+  void SaveAndCheck(MapHandle map, Dice& dice) {
+    const int format =
+        dice.Pick({FormatStarCraft, FormatBroodWar, FormatHybrid}) | FormatEditorSections;
+    messages.Take();
+    if (!MapSave(map, "saved.scm", format)) {
+      EXPECT_THAT(messages.Take(), testing::Contains(IsMessage(ErrorTitle, "Its strings take")));
+      return;
+    }
+    const MapHandle reopened = OpenMap("saved.scm");
+    ASSERT_NE(reopened, NoMap);
+    if (dice.OneIn(4)) {
+      EXPECT_EQ(MapSave(reopened, "again.scm", format), 1);
+      EXPECT_TRUE(Contents("again.scm") == Contents("saved.scm"));
+    }
+    MapClose(reopened);
+  }
+
+  void ExtractMembers() {
+    if (!MapGetListFile(Damaged)) return;
+    std::istringstream list(Contents(sandbox.Data() / ListFileMember));
+    for (std::string name; std::getline(list, name, '\r'); list.ignore()) {
+      MapExtractFile(Damaged, name.c_str(), "out");
+    }
+  }
+
+ private:
+  static constexpr int ViewSize = 200;
+  static constexpr int MinimapSize = 32;
+
+  MemoryContext view_{ViewSize, ViewSize};
+};
+
+TEST_F(Damage, ToScenarios) {
+  const ScenarioDamage damage;
+  ForEachSeed(150, [&](Dice& dice) {
+    damage.Write(Damaged, dice);
+    messages.Take();
+    const MapHandle map = OpenMap(Damaged);
+    EXPECT_EQ(messages.Take().size(), map == NoMap ? 1u : 0u);
+    if (map == NoMap) return false;
+
+    UnitSelect(map, 0, 0, Everywhere, Everywhere, SelectReplace);
+    SpriteSelect(map, 0, 0, Everywhere, Everywhere, SelectReplace);
+    const int scroll = dice.Below(200);
+    Draw(map, scroll, dice.Below(200));
+    ReadString(map, dice.Below(16));
+    for (int edits = dice.Below(6); edits > 0; --edits) Edit(map, dice);
+    SaveAndCheck(map, dice);
+    MapClose(map);
+    return true;
+  });
+}
+
+TEST_F(Damage, ToArchives) {
+  std::vector<std::string> archives;
+  for (const Path& file : MapsFromEnvironment()) archives.push_back(Contents(file));
+  if (archives.empty()) {
+    MakeArchive(Damaged,
+                {{ScenarioMember, Section("DIM ", Words({2, 2})) + Section("MTXM", Noise(8))},
+                 {"a.wav", std::string(4096, 's') + Noise(600)},
+                 {"b.wav", Noise(30)},
+                 {"empty", ""}},
+                8);
+    archives.push_back(Contents(Damaged));
+  }
+  Put("added", Noise(100));
+
+  ForEachSeed(100, [&](Dice& dice) {
+    const std::string file = DamagedArchive(dice.Pick(archives), dice);
+    Put(Damaged, file);
+    const bool opened = MapClose(OpenMap(Damaged));
+    ExtractMembers();
+    messages.Take();
+    if (MapAddFile(Damaged, "added", "new.wav")) {
+      EXPECT_EQ(MemberOf(Damaged, "new.wav"), Contents("added"));
+    } else {
+      EXPECT_THAT(messages.Take(), testing::SizeIs(1));
+      EXPECT_TRUE(Contents(Damaged) == file);
+    }
+    return opened;
+  });
+}
+
+TEST_F(Damage, ToSettingsFiles) {
+  const std::pair<decltype(&SaveRestrictions), decltype(&LoadRestrictions)> kinds[] = {
+      {SavePlayerSettings, LoadPlayerSettings},
+      {SaveRestrictions, LoadRestrictions},
+      {SaveUnitSettings, LoadUnitSettings},
+      {SaveUpgradeSettings, LoadUpgradeSettings},
+      {SaveTechSettings, LoadTechSettings}};
+  ForEachSeed(100, [&](Dice& dice) {
+    const auto& [save, load] = dice.Pick(kinds);
+    const MapHandle map = NewSampleMap();
+    EXPECT_EQ(save(map, "sound"), 1);
+    Put("damaged", DamagedBytes(Contents("sound"), dice));
+    const bool loaded = load(map, "damaged");
+    EXPECT_EQ(save(map, "after"), 1);
+    EXPECT_TRUE(loaded || Contents("after") == Contents("sound"));
+    SaveAndCheck(map, dice);
+    MapClose(map);
+    return loaded;
+  });
+}
+
+}  // namespace
+}  // namespace quorvane

@@ -141,6 +141,34 @@ TEST_F(Files, EveryMemberComesBackAndNoneLeavesItsFolder) {
   }
 }
 
+TEST_F(Files, WhatTheFileManagerAddsAndDeletesReachesTheSavedMap) {
+  const Path file = MakeFile("sounds.scm", {{"a.txt", "deleted"}, {"b.txt", "kept"}});
+  const std::string sound = "staredit\\wav\\boom.wav";
+  Put(sandbox / "boom.wav", "boom");
+  OpenFile(file);
+  WhileModal(
+      "frmFileImport", [this] { ChooseMenu(*window, "mnuS_2"); },
+      [this](QWidget& manager) {
+        ClickRow(Find<QListWidget>(manager, "lstFiles"), 0);
+        Click(manager, "cmdDelete");
+        // The question for the name comes after the file dialog, not on top of it.
+        QTimer watcher;
+        watcher.callOnTimeout([] {
+          if (QWidget* box = ShownWindow("InputBox")) Press(*box, Qt::Key_Return);
+        });
+        watcher.start();
+        ChooseFile([&manager] { Click(manager, "cmdAdd"); }, sandbox / "boom.wav");
+        Click(manager, "cmdOK");
+      });
+  Save();
+
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(MemberOf(file, sound), "boom");
+  EXPECT_EQ(MemberOf(file, "b.txt"), "kept");
+  EXPECT_FALSE(Archive::OpenToRead(file)->Has("a.txt"));
+  EXPECT_THAT(MemberOf(file, ScenarioMember), testing::HasSubstr(sound));
+}
+
 TEST_F(Files, AWriteThatFailsAtAnyStageLeavesTheOldMap) {
   std::string noise(300'000, '\0');
   std::ranges::generate(noise, std::minstd_rand());

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "scenario/raw_bytes.h"
 #include "scenario/string_uses.h"
 
@@ -49,13 +50,17 @@ template <std::size_t Entries>
 Names<Entries> ImportNames(const Names<Entries>& oldNames, Names<Entries> references,
                            ByteSpan texts, Scenario& scenario) {
   EmptyUnusedStrings(scenario, std::vector<StringId>(oldNames.begin(), oldNames.end()));
+  bool dropped = false;
   for (std::uint16_t& name : references) {
     if (name == 0) continue;
     const std::string_view text = TextAt(texts, 0);
     texts = From(texts, text.size() + 1);
     // An empty text would leave its number free, for the next name to take as well.
     name = text.empty() ? 0 : scenario.Strings.StringAdd(text);
+    dropped |= name == 0 && !text.empty();
   }
+  if (dropped)
+    ShowError("Some names could not be stored, because the map has no free string left.");
   return references;
 }
 

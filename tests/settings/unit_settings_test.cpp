@@ -158,6 +158,16 @@ TEST_F(UnitSettings, ANameWithoutAFreeStringIsReportedAndTheRestIsStored) {
   EXPECT_EQ(Unit(hMap, Marine).Armor, 9);
 }
 
+TEST_F(UnitSettings, AFilesNamesWithoutAFreeStringAreReportedOnce) {
+  for (const int unitType : {Marine, Ghost}) Store(unitType, 0, AddMapString(hMap, "No room"));
+  SaveUnitSettings(hMap, (sandbox / "units.qvu").c_str());
+  hMap = NewMap();
+  FillStringTable(hMap);
+  Units(-1, [&](QWidget& window) { WithFile(window, Qt::Key_O, "units.qvu"); });
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "no free string")));
+  EXPECT_EQ(Unit(hMap, Marine).UseDefault, 0);
+}
+
 TEST_F(UnitSettings, TheTwoPairsOfOneWeaponFollowOneAnother) {
   Store(Marine, 0);
   Units(Marine, [](QWidget& window) {

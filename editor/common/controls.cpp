@@ -54,6 +54,8 @@ QBoxLayout* Fill(QBoxLayout* layout, std::initializer_list<Cell> cells) {
 
 QString Indexed(const QString& name, int index) { return name + '_' + QString::number(index); }
 
+QString PlayerCaption(int player) { return "Player " + QString::number(player + 1); }
+
 QIcon Icon(const QString& key) {
   static const QRegularExpression wordStart("(?<=[a-z])(?=[A-Z])");
   return QIcon(":/icons/" + QString(key).replace(wordStart, "_").toLower() + ".svg");

@@ -18,6 +18,9 @@ namespace quorvane {
 // The name of one control of an array: "mnuF_3".
 QString Indexed(const QString& name, int index);
 
+// "Player 1" for player 0.
+QString PlayerCaption(int player);
+
 // The picture with this key: "FolderOpen" is icons/folder_open.svg.
 QIcon Icon(const QString& key);
 

@@ -8,6 +8,7 @@
 #include "common/text_colors.h"
 #include "platform/message_box.h"
 #include "quorvane/engine.h"
+#include "settings/box_text.h"
 
 namespace quorvane {
 namespace {
@@ -41,7 +42,7 @@ constexpr std::array<FlagBox, 8> FlagBoxes{{{1, "Allies"},
 
 class PlayerLabel : public QLabel {
  public:
-  PlayerLabel(int player, QWidget* box) : QLabel(QString("Player %1").arg(player + 1), box) {
+  PlayerLabel(int player, QWidget* box) : QLabel(PlayerCaption(player), box) {
     // Neighbours overlap by a pixel.
     setGeometry({{player / LabelsPerColumn * (LabelSize.width() - 1),
                   player % LabelsPerColumn * (LabelSize.height() - 1)},
@@ -188,12 +189,8 @@ void frmForceSettings::Store() {
 }
 
 void frmForceSettings::StoreName(int force) {
-  const MapTextBox* const box = forces_[force].Name;
-  const std::string name = box->Text();
-  // Two forces may share a string: an untouched box must not undo the other's edit.
-  if (forceName_[force] != 0 && !name.empty() && !box->Edited()) return;
-  StoreMapText(hMap_, forceName_[force], name, "The name of force " + std::to_string(force + 1),
-               [&](StringId id) {
+  StoreBoxText(hMap_, forceName_[force], *forces_[force].Name,
+               "The name of force " + std::to_string(force + 1), [&](StringId id) {
                  forceName_[force] = id;
                  WriteForces();
                });

@@ -1,5 +1,7 @@
 #include "settings/frm_player_settings.h"
 
+#include <algorithm>
+
 #include "quorvane/engine.h"
 #include "settings/player_properties_tab.h"
 #include "settings/restriction_tab.h"
@@ -29,7 +31,7 @@ frmPlayerSettings::frmPlayerSettings(Host& host, SettingsWindows& windows)
                      host),
       windows_(windows) {
   const auto addRestrictions = [&](RestrictionKind kind, const QString& caption) {
-    auto* tab = new RestrictionTab(std::move(kind), host);
+    auto* tab = new RestrictionTab(std::move(kind));
     tabSection_->addTab(tab, caption);
     connect(tab, &RestrictionTab::NodeShown, this, [this](bool isItem) { EnableEditMenu(isItem); });
   };
@@ -51,6 +53,8 @@ frmPlayerSettings::frmPlayerSettings(Host& host, SettingsWindows& windows)
 
 void frmPlayerSettings::Load(MapHandle hMap) {
   hMap_ = hMap;
+  treesFilled_ = treesFilled_ || FillTrees();
+  if (!treesFilled_) return;
   // What the last use left in a tab was cancelled, or belongs to another map.
   section_ = nullptr;
   tabSection_->setCurrentIndex(PropertiesSection);
@@ -59,9 +63,14 @@ void frmPlayerSettings::Load(MapHandle hMap) {
   ShowModal();
 }
 
+bool frmPlayerSettings::FillTrees() {
+  return std::ranges::all_of(findChildren<RestrictionTab*>(),
+                             [this](RestrictionTab* tab) { return tab->FillTree(host_); });
+}
+
 void frmPlayerSettings::ShowSection() {
   section_ = static_cast<PlayerTab*>(tabSection_->currentWidget());
-  section_->Read(hMap_);
+  section_->ReadSection(hMap_);
   EnableCopy(ShownRestrictions() != nullptr);
   EnablePaste(false);
   cmdJump_->setText(JumpCaptions[tabSection_->currentIndex()]);
@@ -72,7 +81,7 @@ RestrictionTab* frmPlayerSettings::ShownRestrictions() const {
 }
 
 void frmPlayerSettings::Commit() {
-  if (section_) section_->Commit(hMap_);
+  if (section_) section_->CommitSection(hMap_);
 }
 
 void frmPlayerSettings::Confirm() {

@@ -27,12 +27,14 @@ class frmPlayerSettings : public SettingsDialog {
   void FileOpened() override { ShowSection(); }
   void CloseBoxPressed() override { host_.RedrawMap(); }
 
+  bool FillTrees();
   void ShowSection();
   // Null on the Properties tab.
   RestrictionTab* ShownRestrictions() const;
   void Jump();
 
   SettingsWindows& windows_;
+  bool treesFilled_ = false;
   PlayerTab* section_ = nullptr;  // The tab that holds the working copy.
   QTabWidget* tabSection_ = Named<QTabWidget>("tabSection");
   QPushButton* cmdJump_ = Button("cmdJump", {});

@@ -3,6 +3,7 @@
 #include "common/map_strings.h"
 #include "common/text_colors.h"
 #include "quorvane/engine.h"
+#include "settings/box_text.h"
 
 namespace quorvane {
 
@@ -41,10 +42,8 @@ void frmScenarioProperties::Store() {
   StringId name = 0;
   StringId description = 0;
   GetScenarioProperties(hMap_, &name, &description);
-  // Both boxes may show the same string: an untouched one must not undo the other's edit.
   const auto store = [&](const MapTextBox* box, StringId& id, std::string_view what) {
-    if (!box->Edited()) return;
-    StoreMapText(hMap_, id, box->Text(), what, [&](StringId newId) {
+    StoreBoxText(hMap_, id, *box, what, [&](StringId newId) {
       id = newId;
       SetScenarioProperties(hMap_, name, description);
     });

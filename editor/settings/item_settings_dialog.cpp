@@ -1,6 +1,6 @@
 #include "settings/item_settings_dialog.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace quorvane {
 
@@ -28,7 +28,8 @@ QLayout* ItemSettingsDialog::Around(QLayout* fields) {
 
 void ItemSettingsDialog::Run(MapHandle hMap, int preSelect) {
   hMap_ = hMap;
-  if (!std::exchange(treeFilled_, true)) LoadTreeFromList(host_, *tree_, treeList_);
+  treeFilled_ = treeFilled_ || LoadTreeFromList(host_, *tree_, treeList_);
+  if (!treeFilled_) return;
   EnablePaste(false);
   QTreeWidgetItem* const node = tree_->Item(preSelect);
   tree_->Select(node);

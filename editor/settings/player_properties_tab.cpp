@@ -117,14 +117,14 @@ QLayout* PlayerPropertiesTab::MakeSwatches() {
   return grid;
 }
 
-void PlayerPropertiesTab::Read(MapHandle hMap) {
+void PlayerPropertiesTab::ReadSection(MapHandle hMap) {
   lstPlayers_->clearSelection();
   GetPlayerSettings(hMap, controllers_.data(), races_.data(), colors_.data());
   ShowPlayers();
   fraProperties_->setEnabled(true);
 }
 
-void PlayerPropertiesTab::Commit(MapHandle hMap) {
+void PlayerPropertiesTab::CommitSection(MapHandle hMap) {
   SetPlayerSettings(hMap, controllers_.data(), races_.data(), colors_.data());
 }
 

@@ -17,8 +17,8 @@ class PlayerPropertiesTab : public PlayerTab {
  public:
   PlayerPropertiesTab();
 
-  void Read(MapHandle hMap) override;
-  void Commit(MapHandle hMap) override;
+  void ReadSection(MapHandle hMap) override;
+  void CommitSection(MapHandle hMap) override;
 
  private:
   QLayout* MakeSwatches();

@@ -12,8 +12,8 @@ namespace quorvane {
 class PlayerTab : public QWidget {
  public:
   // Replaces the working copy, and starts with nothing selected.
-  virtual void Read(MapHandle hMap) = 0;
-  virtual void Commit(MapHandle hMap) = 0;
+  virtual void ReadSection(MapHandle hMap) = 0;
+  virtual void CommitSection(MapHandle hMap) = 0;
 
  protected:
   // Only the frame grows, so that the panes stay in place from tab to tab.
@@ -22,7 +22,5 @@ class PlayerTab : public QWidget {
     setFocusProxy(picker);
   }
 };
-
-inline QString PlayerCaption(int player) { return "Player " + QString::number(player + 1); }
 
 }  // namespace quorvane

@@ -16,7 +16,7 @@ int AsShown(RestrictionType type, std::uint8_t stored) {
 
 }  // namespace
 
-RestrictionTab::RestrictionTab(RestrictionKind kind, Host& host)
+RestrictionTab::RestrictionTab(RestrictionKind kind)
     : kind_(std::move(kind)),
       columns_(kind_.Columns.size() + 1),
       tree_(new TreeView("tvw" + kind_.Key)) {
@@ -40,7 +40,6 @@ RestrictionTab::RestrictionTab(RestrictionKind kind, Host& host)
   frame_ = Frame("fra" + kind_.Key, kind_.FrameCaption, Column({defaults, Grow(grid)}));
   SetPanes(tree_, frame_);
 
-  LoadTreeFromList(host, *tree_, kind_.TreeList);
   connect(tree_, &TreeView::NodeClick, this, [this](QTreeWidgetItem* node) {
     const auto item = TreeView::NumberOf(node);
     // The list is a file that users edit, so it may name an item that maps do not have.
@@ -94,7 +93,7 @@ Cell RestrictionTab::MakeDefaultBox(BoxColumn& column, const RestrictionColumn& 
   return column.Default.Captioned(names.DefaultCaption);
 }
 
-void RestrictionTab::Read(MapHandle hMap) {
+void RestrictionTab::ReadSection(MapHandle hMap) {
   kind_.Get(hMap, arrays_);
   copiedItem_.reset();
   tree_->SelectFirst();

@@ -18,10 +18,11 @@ class RestrictionTab : public PlayerTab {
   Q_OBJECT
 
  public:
-  RestrictionTab(RestrictionKind kind, Host& host);
+  explicit RestrictionTab(RestrictionKind kind);
 
-  void Read(MapHandle hMap) override;
-  void Commit(MapHandle hMap) override { kind_.Set(hMap, arrays_); }
+  bool FillTree(Host& host) { return LoadTreeFromList(host, *tree_, kind_.TreeList); }
+  void ReadSection(MapHandle hMap) override;
+  void CommitSection(MapHandle hMap) override { kind_.Set(hMap, arrays_); }
   // False when no item is shown.
   bool Copy();
   void Paste();

@@ -134,5 +134,15 @@ TEST_F(PlayerSettings, JumpOpensTheWindowOfEachTabAndKeepsTheEdits) {
   EXPECT_EQ(PlayerProperties(hMap).Races[0], 4);
 }
 
+TEST_F(PlayerSettings, NoWindowOpensOnceADamagedListHasClosedTheEditor) {
+  Put(DataFile("upgrades.lst"), "##\n");
+  // Nobody would close a window that opened.
+  windows.EditPlayers(hMap);
+  windows.EditUpgrades(hMap);
+  EXPECT_TRUE(host.Closed);
+  const auto error = IsMessage(ProgramTitle, "upgrades.lst");
+  EXPECT_THAT(messages.Take(), ElementsAre(error, error));
+}
+
 }  // namespace
 }  // namespace quorvane

@@ -55,6 +55,13 @@ TEST_F(ScenarioProperties, ASharedStringIsChangedInPlaceButFreedOnlyByItsLastUse
   EXPECT_EQ(StringOf(hMap, 1), "");
 }
 
+TEST_F(ScenarioProperties, ANewDescriptionDoesNotBecomeAnEmptyTitleToo) {
+  SetScenarioProperties(hMap, 1, 0);
+  StringDelete(hMap, 1);
+  Edit([](QWidget& shown) { Enter(shown, "txtDesc", "New"); });
+  EXPECT_EQ(TextsOf(hMap), Texts("", "New"));
+}
+
 TEST_F(ScenarioProperties, ATextWithoutAFreeStringIsReported) {
   SetScenarioProperties(hMap, 0, 2);
   FillStringTable(hMap);

@@ -18,8 +18,7 @@ frmMapRevealers::frmMapRevealers(Workspace& workspace)
     : Dialog("frmMapRevealers", "Map Revealers", workspace.Window()) {
   auto* players = new QGridLayout;
   for (int player = 0; player < PlayableCount; ++player) {
-    chkPlayer_[player] =
-        CheckBox(Indexed("chkPlayer", player), QString("Player %1").arg(player + 1));
+    chkPlayer_[player] = CheckBox(Indexed("chkPlayer", player), PlayerCaption(player));
     players->addWidget(chkPlayer_[player], player % PlayersPerColumn, player / PlayersPerColumn);
     OnClick(chkPlayer_[player], [this] { SumUpPlayers(); });
   }

@@ -27,6 +27,7 @@ class CostSettingsDialog : public ItemSettingsDialog {
   // The window can be enlarged, but its controls keep their places.
   void SetFields(QLayout* fields, QSize least) {
     SetResizableContent(WithMenuBar(Column({Row({Around(fields), Stretch}), Stretch})), least);
+    setWindowFlag(Qt::CustomizeWindowHint);  // Leaves out the buttons to minimise and maximise.
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "settings/frm_unit_settings.h"
 
+#include <QGridLayout>
 #include <limits>
 
 #include "common/map_strings.h"
@@ -48,8 +49,12 @@ frmUnitSettings::frmUnitSettings(Host& host)
   auto* fraCosts =
       Frame("fraCosts", "Build Costs",
             Form({{"Time:", numTime_}, {"Minerals:", numMinerals_}, {"Gas:", numGas_}}));
-  auto* fields = Column({fraName, Row({fraProperties, fraCosts}), weapons_});
-  SetFixedContent(WithMenuBar(Around(fields)), {536, 400});
+  auto* figures = new QGridLayout;
+  for (QGroupBox* frame : {fraProperties, fraCosts, weapons_.FrameOf(WeaponFrames::Ground),
+                           weapons_.FrameOf(WeaponFrames::Air)}) {
+    figures->addWidget(frame, figures->count() / 2, figures->count() % 2);
+  }
+  SetFixedContent(WithMenuBar(Around(Column({fraName, figures}))), {536, 400});
 
   InsertColorsInto(colors, {txtName_}, txtName_);
   OnClick(chkDefaultName_, [this] { txtName_->setDisabled(chkDefaultName_->isChecked()); });
@@ -60,13 +65,13 @@ void frmUnitSettings::ShowItem(int unitType) {
   GetUnitSettings(hMap_, unitType, &fields.Settings);
   fields.DefaultName = fields.Settings.NameString == 0;
   fields.Name = GetMapString(hMap_, fields.Settings.NameString);
-  weapons_->Show(hMap_, unitType);
+  weapons_.Show(hMap_, unitType);
   ShowUnitFields(fields);
   unedited_ = ReadUnitFields();
 }
 
 void frmUnitSettings::CommitItem(int unitType) {
-  weapons_->Commit(hMap_);
+  weapons_.Commit(hMap_);
   // A unit that uses its defaults shows the default name as checked even when it has a name of its
   // own, which a mere look must not cost it.
   const Fields fields = ReadUnitFields();
@@ -102,19 +107,19 @@ void frmUnitSettings::EnableFields(bool enabled) {
   if (!enabled) chkDefaultName_->setChecked(true);
   chkDefaultName_->setEnabled(enabled);
   txtName_->setDisabled(chkDefaultName_->isChecked());
-  weapons_->EnableBoxes(enabled);
+  weapons_.EnableBoxes(enabled);
 }
 
 bool frmUnitSettings::Copy() {
   copiedSettings_ = ReadUnitFields();
   if (copiedSettings_.DefaultName) copiedSettings_.Name.clear();
   copiedSettings_.DefaultName = copiedSettings_.Name.empty();
-  weapons_->Copy();
+  weapons_.Copy();
   return true;
 }
 
 void frmUnitSettings::Paste() {
-  weapons_->Paste();
+  weapons_.Paste();
   ShowUnitFields(copiedSettings_);
 }
 

@@ -48,7 +48,7 @@ class frmUnitSettings : public ItemSettingsDialog {
   NumberBox* numTime_;
   NumberBox* numMinerals_;
   NumberBox* numGas_;
-  WeaponFrames* weapons_ = new WeaponFrames;
+  WeaponFrames weapons_;
 };
 
 }  // namespace quorvane

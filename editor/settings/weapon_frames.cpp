@@ -19,8 +19,7 @@ WeaponFrames::WeaponFrames() : weaponTable_(ReadFile(DataFile("unitweap.dat")).v
         Indexed("fraWeapon", target), caption,
         Form({{"Base Damage:", boxes_[target][Base]}, {"Bonus Damage:", boxes_[target][Bonus]}}));
   };
-  setLayout(Row({frame(Ground, "Ground Weapon"), frame(Air, "Air Weapon")}));
-  layout()->setContentsMargins({});
+  fraWeapon_ = {frame(Ground, "Ground Weapon"), frame(Air, "Air Weapon")};
 
   for (const Figure figure : {Base, Bonus}) {
     Follow(boxes_[Ground][figure], boxes_[Air][figure]);

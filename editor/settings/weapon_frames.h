@@ -1,7 +1,7 @@
 // The unit window's two frames for the damage of a unit's ground and air weapon.
 #pragma once
 
-#include <QWidget>
+#include <QGroupBox>
 #include <array>
 
 #include "common/number_box.h"
@@ -12,9 +12,14 @@ namespace quorvane {
 
 // Damage belongs to the weapon, which several unit types may share, and which a unit may use both
 // on the ground and in the air. The two frames then follow one another.
-class WeaponFrames : public QWidget {
+class WeaponFrames : public QObject {
  public:
+  enum Target { Ground, Air, TargetCount };
+
   WeaponFrames();
+
+  // To be laid out in the window, which then owns it.
+  QGroupBox* FrameOf(Target target) const { return fraWeapon_[target]; }
 
   void Show(MapHandle hMap, int unitType);
   // Writes only a weapon whose damage was changed.
@@ -25,7 +30,6 @@ class WeaponFrames : public QWidget {
   void Paste();
 
  private:
-  enum Target { Ground, Air, TargetCount };
   enum Figure { Base, Bonus, FigureCount };
   using Damage = std::array<std::uint16_t, FigureCount>;
 
@@ -41,6 +45,7 @@ class WeaponFrames : public QWidget {
   // The ground weapon of every unit type, then the air weapon of every unit type.
   Bytes weaponTable_;
   std::array<int, TargetCount> weapons_{NoWeapon, NoWeapon};
+  std::array<QGroupBox*, TargetCount> fraWeapon_{};
   std::array<std::array<NumberBox*, FigureCount>, TargetCount> boxes_{};
   std::array<Damage, TargetCount> copiedWeapons_{};
   bool copiedAirWeapon_ = false;

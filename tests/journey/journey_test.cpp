@@ -45,7 +45,8 @@ class Journey : public testing::Test {
 
   void ChooseFile(const Path& path) {
     editor->In("cdlMain");
-    editor->Type(path.c_str());
+    // In quotes, the name brings up no list of completions to compete for the keys.
+    editor->Type(QString("\"%1\"").arg(path.c_str()));
     editor->Press("Return");
   }
 

@@ -44,7 +44,10 @@ class CostSettingsDialog : public ItemSettingsDialog {
 
   void CommitItem(int item) override {
     const Record record = ReadFields();
-    SetSettings(hMap_, item, &record);
+    Record stored{};
+    GetSettings(hMap_, item, &stored);
+    // Even an unchanged record would overwrite the item's StarCraft settings, which may differ.
+    if (record != stored) SetSettings(hMap_, item, &record);
   }
 
   void EnableFields(bool enabled) override {

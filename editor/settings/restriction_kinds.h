@@ -14,10 +14,14 @@ struct Restrictions {
   struct Value {
     Bytes Players;
     Bytes Defaults;
+
+    bool operator==(const Value&) const = default;
   };
 
   Bytes UsesDefault;
   std::vector<Value> Values;  // One for each column.
+
+  bool operator==(const Restrictions&) const = default;
 };
 
 struct RestrictionColumn {

@@ -100,6 +100,13 @@ void RestrictionTab::ReadSection(MapHandle hMap) {
   ShowItem({});
 }
 
+void RestrictionTab::CommitSection(MapHandle hMap) {
+  Restrictions stored = arrays_;
+  kind_.Get(hMap, stored);
+  // Even unchanged arrays would overwrite the StarCraft restrictions, which may differ.
+  if (arrays_ != stored) kind_.Set(hMap, arrays_);
+}
+
 bool RestrictionTab::Copy() {
   if (currentItem_) copiedItem_ = currentItem_;
   return currentItem_.has_value();

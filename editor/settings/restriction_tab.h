@@ -22,7 +22,7 @@ class RestrictionTab : public PlayerTab {
 
   bool FillTree(Host& host) { return LoadTreeFromList(host, *tree_, kind_.TreeList); }
   void ReadSection(MapHandle hMap) override;
-  void CommitSection(MapHandle hMap) override { kind_.Set(hMap, arrays_); }
+  void CommitSection(MapHandle hMap) override;
   // False when no item is shown.
   bool Copy();
   void Paste();

@@ -113,6 +113,30 @@ class Journey : public testing::Test {
     editor->Click("cmdClose");
   }
 
+  void WriteBriefing() {
+    OpenScenarioWindow("mnuS_4", "frmBriefingList");
+    editor->Click("cmdNew");
+    editor->In("frmBriefingEditor");
+    editor->ClickItem("lstPlayers", "Player 1");
+    editor->Press("space");
+    editor->Enter("txtActions", "MissionObjectives(\"Hold the hill.\");");
+    editor->Click("cmdSave");
+    editor->In("frmBriefingList");
+    editor->Click("cmdClose");
+  }
+
+  void ToughenMarines() {
+    OpenScenarioWindow("mnuS_6", "frmUnitSettings");
+    for (const char* folder : {"Terran", "Ground"}) {
+      editor->ClickItem("tvwUnit", folder);
+      editor->Press("Right");
+    }
+    editor->ClickItem("tvwUnit", Marine.Name);
+    editor->Press("alt+u");
+    editor->Enter("numHitPoints", "75");
+    editor->Click("cmdOK");
+  }
+
   void SetUpForces() {
     OpenScenarioWindow("mnuS_1", "frmForceSettings");
     editor->Enter("txtName_1", "Raiders");
@@ -214,6 +238,17 @@ void ExpectTriggerAndForces(MapHandle hMap) {
   EXPECT_EQ(StringOf(hMap, names[1]), "Raiders");
 }
 
+void ExpectBriefingAndMarineSettings(MapHandle hMap) {
+  TriggerRecord briefing{};
+  GetBriefing(hMap, 0, &briefing);
+  EXPECT_EQ(StringOf(hMap, briefing.Actions[0].String), "Hold the hill.");
+
+  UnitSettingsRecord marine{};
+  GetUnitSettings(hMap, Marine.Type, &marine);
+  EXPECT_EQ(marine.UseDefault, 0);
+  EXPECT_EQ(marine.HitPoints, 75u * 256);
+}
+
 TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
   Start();
   editor->In("MessageBox");  // About the new settings.
@@ -224,7 +259,9 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
   Place(StartLocation, {"Special"});
   DragOutLocation();
   WriteTrigger();
+  WriteBriefing();
   SetUpForces();
+  ToughenMarines();
   AddSound();
   SaveAs();
   CloseAndReopen();
@@ -251,6 +288,7 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
   for (const Placement& unit : {Minerals, StartLocation, Marine}) ExpectUnit(hMap, unit);
   ExpectLocation(hMap);
   ExpectTriggerAndForces(hMap);
+  ExpectBriefingAndMarineSettings(hMap);
   DLLClose();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/registry.h"
 #include "settings_dialog_test.h"
 
 namespace quorvane {
@@ -92,6 +93,18 @@ TEST_F(CostSettings, CancelDropsOnlyTheItemThatIsShown) {
   EXPECT_EQ(Tech(hMap, 1).GasCost, 50000);
   EXPECT_EQ(Tech(hMap, 2), second);
   EXPECT_EQ(Tech(hMap, 3), odd);
+}
+
+TEST_F(CostSettings, LookingKeepsTheStarCraftValuesWhenTheExpansionIsMissing) {
+  RegistryKey game(GameKey);
+  game.Set("Brood War", "n");
+  game.Save();
+  hMap = NewMap();
+  Techs([](QWidget& window) {
+    Pick(window, "tvwTech", 1);
+    Press(window, Qt::Key_Return);
+  });
+  EXPECT_EQ(Tech(SaveAndReopen(hMap, FormatStarCraft), 1).MineralCost, 200);
 }
 
 TEST_F(CostSettings, AFileThatFailsIsReportedAndCostsNoEdit) {

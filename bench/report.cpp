@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
   using namespace quorvane;
   const std::vector<std::string> chosen(argv + 1, argv + argc);
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform's remarks about itself would come between the figures.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   for (const auto& [name, measure] : Groups()) {

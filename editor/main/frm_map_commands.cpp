@@ -176,9 +176,9 @@ void frmMap::BuildOtherMenus() {
        {"&Options...", "", [this] { windows_.Options().Load(); }}});
   needingMap_ << Entry("mnuT_0");
 
-  std::vector<Command> maps;
+  std::vector<Command> maps(MaxOpenMaps);
   for (MapHandle hMap = 0; hMap < MaxOpenMaps; ++hMap) {
-    maps.push_back({.Run = [this, hMap] { ShowMap(hMap); }});
+    maps[hMap].Run = [this, hMap] { ShowMap(hMap); };
   }
   maps.insert(maps.end(), {Separator, {"&Close Map", "", [this] { CloseMap(); }}});
   openMaps_ = AddCommands(AddMenu("mnuWindows", "&Window"), "mnuW", maps).first(MaxOpenMaps);

@@ -164,6 +164,7 @@ using Library = ScenarioTest;
 
 TEST_F(Library, ExportsItsFunctionsAndNothingElse) {
   std::vector<std::string> expected;
+  expected.reserve(std::size(WithHandle) + std::size(WithoutHandle));
   for (const Export& function : WithHandle) expected.push_back(function.Name);
   for (const Export& function : WithoutHandle) expected.push_back(function.Name);
   EXPECT_EQ(expected.size(), 99);

@@ -20,6 +20,7 @@ std::vector<Use> UsesOf(MapHandle hMap, StringId id) {
   std::vector<std::int32_t> refs(count, 77);
   EXPECT_EQ(StringUsage(hMap, id, kinds.data(), refs.data(), &count), 1);
   std::vector<Use> uses;
+  uses.reserve(count);
   for (int i = 0; i < count; ++i) uses.emplace_back(kinds[i], refs[i]);
   return uses;
 }

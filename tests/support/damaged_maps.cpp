@@ -36,7 +36,7 @@ std::vector<Section> Split(std::string_view file) {
 std::string Join(const std::vector<Section>& sections) {
   std::string file;
   for (const auto& [name, data, claimedSize] : sections) {
-    file += name + Raw(claimedSize.value_or(data.size())) + data;
+    file.append(name).append(Raw(claimedSize.value_or(data.size()))).append(data);
   }
   return file;
 }

@@ -87,41 +87,57 @@ inline constexpr PerTerrain<BrushEdges> BrushEdgeTable{{
       {304, 1}, {416, 4}, {228, 2}, {332, 1}, {360, 1}, {488, 4}, {576, 2}, {  0, 0}}},
 }};
 
-// By piece and edge type.
+// By piece and edge type. A terrain of edge type 0, whose entry is 0/0, has no pieces at all: its
+// strokes fill their solid cells and leave the outline as they found it.
 inline constexpr std::array<std::array<int, EdgeTypeCount>, TransitionCount> IsomEdgeTable{{
-    {0,  0,  0,  2,  0},  // TL1
-    {0,  4,  4,  6,  4},  // TR1
-    {0,  2,  2,  0,  2},  // TL2
-    {0,  6,  6,  4,  6},  // TR2
-    {0, 12, 12,  8, 14},  // BL
-    {0,  8,  8, 14,  8},  // BR
-    {0, 14, 14, 10, 16},  // BL2
-    {0, 10, 10, 16, 10},  // BR2
-    {0, -1, -1, 12, 18},  // BL3
-    {0, -1, -1, 18, 12},  // BR3
-    {0, 16, 16, 20, 20},  // CL
-    {0, 20, 20, 26, 26},  // CR
-    {0, 18, 18, 22, 22},  // CL2
-    {0, 22, 22, 28, 28},  // CR2
-    {0, -1, -1, 24, 24},  // CL3
-    {0, -1, -1, 30, 30},  // CR3
-    {0, -1, 28, 32, 36},  // IL
-    {0, -1, 24, 36, 32},  // IR
-    {0, -1, 30, 34, 38},  // IL2
-    {0, -1, 26, 38, 34},  // IR2
-    {0, -1, 34, 56, 58},  // HAL
-    {0, -1, 32, 58, 56},  // HAR
-    {0, -1, 44, 68, 68},  // VAL
-    {0, -1, 46, 70, 70},  // VAR
-    {0, -1, -1, 40, 42},  // EEL
-    {0, -1, -1, 42, 40},  // EER
-    {0, -1, -1, 44, 46},  // CEL
-    {0, -1, -1, 46, 44},  // CER
-    {0, -1, -1, 48, 50},  // ECL
-    {0, -1, -1, 50, 48},  // ECR
-    {0, -1, -1, 52, 54},  // CCL
-    {0, -1, -1, 54, 52},  // CCR
+    {-1,  0,  0,  2,  0},  // TL1
+    {-1,  4,  4,  6,  4},  // TR1
+    {-1,  2,  2,  0,  2},  // TL2
+    {-1,  6,  6,  4,  6},  // TR2
+    {-1, 12, 12,  8, 14},  // BL
+    {-1,  8,  8, 14,  8},  // BR
+    {-1, 14, 14, 10, 16},  // BL2
+    {-1, 10, 10, 16, 10},  // BR2
+    {-1, -1, -1, 12, 18},  // BL3
+    {-1, -1, -1, 18, 12},  // BR3
+    {-1, 16, 16, 20, 20},  // CL
+    {-1, 20, 20, 26, 26},  // CR
+    {-1, 18, 18, 22, 22},  // CL2
+    {-1, 22, 22, 28, 28},  // CR2
+    {-1, -1, -1, 24, 24},  // CL3
+    {-1, -1, -1, 30, 30},  // CR3
+    {-1, -1, 28, 32, 36},  // IL
+    {-1, -1, 24, 36, 32},  // IR
+    {-1, -1, 30, 34, 38},  // IL2
+    {-1, -1, 26, 38, 34},  // IR2
+    {-1, -1, 34, 56, 58},  // HAL
+    {-1, -1, 32, 58, 56},  // HAR
+    {-1, -1, 44, 68, 68},  // VAL
+    {-1, -1, 46, 70, 70},  // VAR
+    {-1, -1, -1, 40, 42},  // EEL
+    {-1, -1, -1, 42, 40},  // EER
+    {-1, -1, -1, 44, 46},  // CEL
+    {-1, -1, -1, 46, 44},  // CER
+    {-1, -1, -1, 48, 50},  // ECL
+    {-1, -1, -1, 50, 48},  // ECR
+    {-1, -1, -1, 52, 54},  // CCL
+    {-1, -1, -1, 54, 52},  // CCR
 }};
 // clang-format on
+
+// Groups 0 and 1, Null and Creep, hold no terrain's pieces: a stroke puts them on the map only as
+// the solid cells of the terrain that it paints.
+constexpr bool NoPieceIsNullOrCreep() {
+  for (const auto& tileset : BrushEdgeTable) {
+    for (const BrushEdges& edges : tileset) {
+      for (const auto& offsets : IsomEdgeTable) {
+        const int offset = offsets[edges.BrushEdgeType];
+        if (offset != LacksPiece && edges.BrushBaseGroup + offset < 2) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(NoPieceIsNullOrCreep());
 
 }  // namespace quorvane

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -14,6 +15,8 @@ constexpr int Marker = 9999;
 // Terrains of the jungle, as the isometric brush numbers them.
 constexpr int HighDirt = 3;
 constexpr int RockyGround = 6;
+constexpr int Water = 4;
+constexpr int NullTerrain = 1;
 
 class Brushes : public EditingTest {
  protected:
@@ -143,6 +146,54 @@ TEST_F(Brushes, OverlappingStrokesJoin) {
                                            {294, 288, 284, 298, 286, 2, 2, 2},
                                            {2, 290, 286, 2, 2, 2, 2, 2},
                                            {2, 2, 2, 2, 2, 2, 2, 2}}));
+}
+
+// Null, water and a number that names no terrain have no transition pieces. Such a stroke fills
+// the rows inside its diamond as the block brush would, with the same draws, and leaves the cells
+// around them as they were: here the pieces of high dirt, and dirt.
+TEST_F(Brushes, ATerrainWithoutPiecesPaintsOnlyTheInsideOfItsDiamond) {
+  constexpr int Col = 4;
+  constexpr int Row = 4;
+  for (const int terrain : {Water, NullTerrain, 0}) {
+    for (const auto& [b, c] :
+         {std::pair(1, 1), std::pair(3, 3), std::pair(3, 2), std::pair(2, 4)}) {
+      const std::string stroke =
+          std::to_string(terrain) + ": " + std::to_string(b) + " x " + std::to_string(c);
+      TerrainBrushBlock(hMap, 0, 0, Side, Side, Dirt, BlockTerrain, 0);
+      TerrainBrushIsom(hMap, 2, 1, 2, 2, HighDirt, 0);
+      const std::vector<int> before = Tiles();
+
+      std::srand(7);
+      TerrainBrushIsom(hMap, Col, Row, b, c, terrain, 50);
+      const std::vector<int> painted = Tiles();
+      const int next = std::rand();
+      EXPECT_EQ(Undo(hMap), 1);
+      EXPECT_EQ(Tiles(), before) << stroke;
+
+      // The diamond widens, then slants while the longer side goes on, then narrows.
+      std::srand(7);
+      const int span = b + c;
+      const auto [shorter, longer] = std::minmax(b, c);
+      const int solidGroup = 2 * terrain - 2;
+      int solidTiles = 0;
+      for (int i = 1; i <= span - 2; ++i) {
+        const int width = i < shorter ? 4 * i : i < longer ? 4 * shorter : 4 * (span - 1 - i);
+        int left = Col + 2 * c - 2 * i;
+        if (i >= longer) left = Col + 2 * i - 2 * longer + 2 + (c < b ? 2 * b - 2 * c : 0);
+        if (i >= shorter && i < longer && c < b) left = Col + 2 * i - 2 * shorter;
+        TerrainBrushBlock(hMap, left, Row + i, width, 1, solidGroup, BlockTerrain, 50);
+        solidTiles += width;
+      }
+      EXPECT_EQ(painted, Tiles()) << stroke;
+      EXPECT_EQ(std::rand(), next) << stroke;
+
+      if (terrain != Water) continue;
+      const auto isWater = [&](int tile) { return tile / TilesPerGroup / 2 == solidGroup / 2; };
+      EXPECT_EQ(std::ranges::count_if(painted, isWater), solidTiles) << stroke;
+      const auto isNullOrCreep = [](int tile) { return tile < 2 * TilesPerGroup; };
+      EXPECT_TRUE(std::ranges::none_of(painted, isNullOrCreep)) << stroke;
+    }
+  }
 }
 
 TEST_F(Brushes, ClutterChoosesBetweenPlainTilesAndVariants) {

@@ -89,8 +89,7 @@ TEST_F(StandInGame, HasEveryTileThatTheBrushesPaint) {
       for (int i = 0; i < 32 * 32; ++i) {
         const int tile = TileAt(hMap, i % 32, i / 32);
         const int word = 52 * (tile / 16) + 20 + 2 * (tile % 16);
-        // A terrain without transition pieces is outlined with the null tile.
-        ASSERT_TRUE(tile == 0 || groups.at(word) != 0 || groups.at(word + 1) != 0)
+        ASSERT_TRUE(groups.at(word) != 0 || groups.at(word + 1) != 0)
             << tileset.Name << ", terrain " << code << ", tile " << tile;
       }
     }

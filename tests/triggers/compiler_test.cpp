@@ -82,6 +82,13 @@ TEST_F(Compile, StringsMatchExactlyAndAreAddedOnce) {
   EXPECT_EQ(actions[0].String, known);
   EXPECT_EQ(StringOf(hMap, actions[1].String), "TITLE");
   EXPECT_EQ(actions[2], actions[1]);
+
+  // A box ends every line with CR LF, whatever the stored text has.
+  const std::uint32_t bare = AddString("two\nlines");
+  AddString("two\r\nlines");
+  const auto strings = AllStrings();
+  EXPECT_EQ(WithActions("Comment(\"two\r\nlines\");").Actions[0].String, bare);
+  EXPECT_EQ(AllStrings(), strings);
 }
 
 TEST_F(Compile, KoreanNamesAreNotMistakenForLatinLettersOfAnotherCase) {

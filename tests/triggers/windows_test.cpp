@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QRegularExpression>
 
 #include "common/map_text_box.h"
 #include "language_test.h"
@@ -134,6 +135,26 @@ TEST_F(Windows, OnlyWhatTheUserTouchedChanges) {
   record.Actions = {{record.Actions[2], {.Type = 56}}};
   EXPECT_EQ(Stored(hMap, index), record);
   EXPECT_THAT(host.Changed, ElementsAre(hMap));
+}
+
+TEST_F(Windows, AStringChosenFromTheListIsNotStoredTwice) {
+  const StringId chosen = AddString("first\nsecond");
+  const auto strings = AllStrings();
+  const int index = Add(hMap, {});
+  Edit(hMap, index, [](QWidget& editor) {
+    Click(editor, "txtActions");
+    Type(editor, "Comment(");
+    QListWidget& list = List(editor, "lstItems_15");
+    const QStringList rows = Rows(list);
+    DoubleClickRow(list, rows.indexOf(QRegularExpression("\"first.*")));
+    Type(editor, ");\nComment(\"firstsecond\");");
+  });
+  const TriggerRecord record = Stored(hMap, index);
+  EXPECT_EQ(record.Actions[0].String, chosen);
+  ASSERT_NE(record.Actions[1].String, chosen);
+  auto expected = strings;
+  expected[record.Actions[1].String - 1] = "firstsecond";
+  EXPECT_EQ(AllStrings(), expected);
 }
 
 TEST_F(Windows, ItemsAndColoursGoWhereTheCaretWas) {

@@ -77,10 +77,10 @@ StringId ArgumentReader::ReadString(std::string_view text, const PrintedArgument
   }
   const MapHandle hMap = vocabulary_.CurMap;
   const std::string content(text.substr(1, text.size() - 2));
-  // The box cannot tell one kind of line end from another.
+  // The box cannot tell one kind of line end from another, and gives CR LF for each.
+  const auto holds = [&](StringId id) { return WithLineBreaks(GetMapString(hMap, id)) == content; };
   const auto fits = [&](const PrintedArgument& used) {
-    return used.Type == ArgumentType::String &&
-           WithLineBreaks(GetMapString(hMap, *used.Value)) == content;
+    return used.Type == ArgumentType::String && holds(*used.Value);
   };
   if (before && fits(*before)) return *before->Value;
   if (content.empty()) return 0;
@@ -88,7 +88,7 @@ StringId ArgumentReader::ReadString(std::string_view text, const PrintedArgument
     return *used->Value;
   }
   for (StringId id = 1; id <= LastEditorString; ++id) {
-    if (GetMapString(hMap, id) == content) return id;
+    if (holds(id)) return id;
   }
   const StringId added = AddMapString(hMap, content);
   if (added == 0) throw CompileFault::InArgument(text, "The map has no free string left.");

@@ -218,9 +218,37 @@ TEST_F(Compile, AnEditedStatementPrefersTheValuesThatTheRecordUsed) {
                                        .Group = 300,
                                        .Group2 = move.Group2,
                                        .Type = MoveUnit,
-                                       .Modifier = 7}));
+                                       .Modifier = 7,
+                                       .Flags = 16}));
   EXPECT_EQ(actions[4].Location, move.Location);
   EXPECT_EQ(actions[5].String, say.String);
+}
+
+TEST_F(Compile, AnEditedStatementKeepsWhatItsTextDoesNotShowOfTheEntryInItsPlace) {
+  constexpr std::uint8_t Wait = 4;
+  const TriggerAction hidden{.Time = 1, .Group = 7, .Type = Wait, .Flags = 2, .Padding = {9}};
+  const TriggerRecord stored{.Actions = {{hidden, {.Type = 1}, hidden}}};
+  TriggerAction edited = hidden;
+  edited.Time = 5;
+  const TriggerAction fresh{.Time = 5, .Type = Wait};
+  const std::pair<const char*, std::vector<TriggerAction>> cases[] = {
+      {"Wait(5); Victory(); Wait(1);", {edited, {.Type = 1}, hidden}},
+      {"Wait(1); Victory(); Wait(5);", {hidden, {.Type = 1}, edited}},
+      // A copy, and a statement moved past another, are new.
+      {"Wait(1); Wait(5); Victory(); Wait(1);", {hidden, fresh, {.Type = 1}, hidden}},
+      {"Victory(); Wait(1); Wait(5);", {{.Type = 1}, hidden, fresh}},
+      {"Wait(5); Wait(1);", {edited, hidden}},
+  };
+  for (auto [text, expected] : cases) {
+    expected.resize(ActionsPerTrigger);
+    const auto actions = WithActions(text, stored).Actions;
+    EXPECT_EQ(std::vector(actions.begin(), actions.end()), expected) << text;
+  }
+
+  const TriggerRecord briefing{.Conditions = {{{.Type = 13}}},
+                               .Actions = {{{.Type = 1, .Flags = 2}}}};
+  EXPECT_EQ(ParseBriefing(words, "Wait(5);", briefing)->Actions[0],
+            (TriggerAction{.Time = 5, .Type = 1, .Flags = 2}));
 }
 
 TEST_F(Compile, ABriefingKeepsItsHiddenConditions) {

@@ -137,6 +137,32 @@ TEST_F(Windows, OnlyWhatTheUserTouchedChanges) {
   EXPECT_THAT(host.Changed, ElementsAre(hMap));
 }
 
+TEST_F(Windows, AnEditedStatementKeepsWhatItsTextDoesNotShow) {
+  constexpr std::uint8_t Disabled = 2;
+  TriggerRecord record{.Players = {1}};
+  record.Conditions[0] = {.Group = 5, .Number = 10, .Type = 12, .Flags = Disabled};
+  record.Actions = {{
+      {.Time = 1000, .Group = 7, .Type = 4, .Flags = Disabled, .Padding = {1, 2, 3}},
+      {.Type = 5, .Flags = Disabled},
+      {.String = AddString("Hi"), .Type = 9, .Flags = 6},
+      {.Type = 1, .Flags = Disabled},
+  }};
+  const int index = Add(hMap, record);
+  Edit(hMap, index, [](QWidget& editor) {
+    Enter(editor, "txtConditions", "ElapsedTime(AtLeast, 20);");
+    // Another function, a flag that the text shows, an unchanged line and a new one.
+    Enter(editor, "txtActions",
+          "Wait(2000);\nUnpauseGame();\nDisplayTextMessage(\"Hi\", 4);\nVictory();\nWait(3000);");
+  });
+  TriggerRecord expected = record;
+  expected.Conditions[0].Number = 20;
+  expected.Actions[0].Time = 2000;
+  expected.Actions[1] = {.Type = 6};
+  expected.Actions[2].Flags = 4;
+  expected.Actions[4] = {.Time = 3000, .Type = 4};
+  EXPECT_EQ(Stored(SaveAndReopen(hMap), index), expected);
+}
+
 TEST_F(Windows, AStringChosenFromTheListIsNotStoredTwice) {
   const StringId chosen = AddString("first\nsecond");
   const auto strings = AllStrings();

@@ -94,28 +94,34 @@ class Compiler {
     for (std::size_t i = 0; i < statements.size(); ++i) {
       CheckEnding(statements[i], kind);
       if (i == Limit) throw TooMany(kind, Limit);
+      const Origin& origin = origins[i];
+      const Entry* replaced = origin.InPlace ? &stored[origin.Printed->Index] : nullptr;
       if (!statements[i].Printed.empty()) {
-        entries[i] = stored[origins[i]->Index];
+        entries[i] = stored[origin.Printed->Index];
       } else if constexpr (std::is_same_v<Entry, TriggerCondition>) {
-        entries[i] = ParseCondition(statements[i], origins[i]);
+        entries[i] = ParseCondition(statements[i], origin.Printed, replaced);
       } else {
-        entries[i] = ParseAction(statements[i], kind, origins[i]);
+        entries[i] = ParseAction(statements[i], kind, origin.Printed, replaced);
       }
     }
   }
 
-  TriggerCondition ParseCondition(const Statement& statement, const PrintedStatement* origin) {
-    return ParseStatement<TriggerCondition>(statement, StatementKind::Condition, origin);
+  TriggerCondition ParseCondition(const Statement& statement, const PrintedStatement* origin,
+                                  const TriggerCondition* replaced) {
+    return ParseStatement(statement, StatementKind::Condition, origin, replaced);
   }
 
   TriggerAction ParseAction(const Statement& statement, StatementKind kind,
-                            const PrintedStatement* origin) {
-    return ParseStatement<TriggerAction>(statement, kind, origin);
+                            const PrintedStatement* origin, const TriggerAction* replaced) {
+    return ParseStatement(statement, kind, origin, replaced);
   }
 
+  // `replaced` is the stored entry in whose place the statement stands, if any. When it is of the
+  // same function, the statement keeps what its text cannot show: the fields that no parameter is
+  // bound to, and so the flags that disable an entry.
   template <typename Entry>
   Entry ParseStatement(const Statement& statement, StatementKind kind,
-                       const PrintedStatement* origin) {
+                       const PrintedStatement* origin, const Entry* replaced) {
     const auto slot = functions_.Find(kind, statement.Name());
     if (!slot) {
       const std::string name = ShownText(statement.Name()).toStdString();
@@ -124,7 +130,7 @@ class Compiler {
     const FunctionDef& function = functions_.Table(kind)[*slot];
     CheckParentheses(statement, kind, function);
 
-    Entry entry{};
+    Entry entry = replaced && replaced->Type == *slot ? *replaced : Entry{};
     entry.Type = *slot;
     for (int i = 0; i < function.ParamCount; ++i) {
       const std::string_view text = statement.Argument(i);

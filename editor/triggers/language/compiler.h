@@ -3,7 +3,8 @@
 // The text cannot say everything that a record holds: flags, unnamed locations, which of two
 // namesakes is meant. So a compile starts from the stored record. A statement that is unchanged
 // keeps its entry wherever it now stands, and an edited one keeps the values behind the arguments
-// that still read the same.
+// that still read the same. One edited in the place of an entry of the same function also keeps
+// the rest of that entry: its flags and the fields that no parameter is bound to.
 #pragma once
 
 #include <optional>

@@ -68,8 +68,8 @@ int Likeliest(const std::vector<int>& likeness, const std::vector<bool>& taken) 
 
 }  // namespace
 
-std::vector<const PrintedStatement*> FindOrigins(std::span<const Statement> statements,
-                                                 std::span<const PrintedStatement> printed) {
+std::vector<Origin> FindOrigins(std::span<const Statement> statements,
+                                std::span<const PrintedStatement> printed) {
   Scores likeness;
   for (const Statement& statement : statements) {
     auto& row = likeness.emplace_back();
@@ -77,17 +77,17 @@ std::vector<const PrintedStatement*> FindOrigins(std::span<const Statement> stat
   }
   const std::vector<int> partners = PairInOrder(likeness, std::ssize(printed));
 
-  std::vector<const PrintedStatement*> origins(statements.size());
+  std::vector<Origin> origins(statements.size());
   std::vector<bool> taken(printed.size());
   // The unchanged statements choose first; of each sort, first those that stayed in their place.
   for (const bool unchanged : {true, false}) {
     for (const bool inPlace : {true, false}) {
       for (std::size_t row = 0; row < statements.size(); ++row) {
-        if (origins[row] || statements[row].Printed.empty() == unchanged) continue;
+        if (origins[row].Printed || statements[row].Printed.empty() == unchanged) continue;
         const int column = inPlace ? partners[row] : Likeliest(likeness[row], taken);
         if (column == Unpaired || likeness[row][column] == Unrelated) continue;
         if (inPlace && taken[column]) continue;
-        origins[row] = &printed[column];
+        origins[row] = {&printed[column], inPlace};
         taken[column] = true;
       }
     }

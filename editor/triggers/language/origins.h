@@ -10,9 +10,17 @@
 
 namespace quorvane {
 
-// For an unchanged statement, a printed one with the same text. For any other, the likeliest
-// printed call of the same function, or null.
-std::vector<const PrintedStatement*> FindOrigins(std::span<const Statement> statements,
-                                                 std::span<const PrintedStatement> printed);
+struct Origin {
+  // For an unchanged statement, a printed one with the same text. For any other, the likeliest
+  // printed call of the same function, or null.
+  const PrintedStatement* Printed = nullptr;
+  // Whether the statement stands where that one stood, as a comparison of the two texts pairs them,
+  // and no unchanged statement came from there. An edited statement then takes its place, where a
+  // copy or a statement moved past others is new.
+  bool InPlace = false;
+};
+
+std::vector<Origin> FindOrigins(std::span<const Statement> statements,
+                                std::span<const PrintedStatement> printed);
 
 }  // namespace quorvane

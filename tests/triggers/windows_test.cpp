@@ -163,6 +163,30 @@ TEST_F(Windows, AnEditedStatementKeepsWhatItsTextDoesNotShow) {
   EXPECT_EQ(Stored(SaveAndReopen(hMap), index), expected);
 }
 
+TEST_F(Windows, BriefingConditionsMakeEveryActionABriefingAction) {
+  const TriggerRecord record{.Conditions = {{{.Type = 22}}},
+                             .Actions = {{{.Time = 5, .Type = 4}, {.Type = 1}}},
+                             .Players = {1}};
+  const int index = Add(hMap, record);
+  Edit(hMap, index, [&](QWidget& editor) {
+    Enter(editor, "txtConditions", "Briefing();");
+    EXPECT_EQ(TextOf(editor, "txtConditions"), "Briefing();");
+    Click(editor, "cmdSave");
+    // Victory is no briefing action.
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage("Action Parse Error", "Function not defined:\r\nVictory")));
+    EXPECT_EQ(Stored(hMap, index), record);
+    Click(editor, "txtActions");
+    Press(editor, Qt::Key_End, Qt::ControlModifier);
+    const std::string victory = "\nVictory();\n";
+    for (std::size_t i = 0; i < victory.size(); ++i) Press(editor, Qt::Key_Backspace);
+    EXPECT_EQ(TextOf(editor, "txtActions"), "Wait(5);");
+  });
+  const TriggerRecord expected{
+      .Conditions = {{{.Type = 13}}}, .Actions = {{{.Time = 5, .Type = 1}}}, .Players = {1}};
+  EXPECT_EQ(Stored(hMap, index), expected);
+}
+
 TEST_F(Windows, AStringChosenFromTheListIsNotStoredTwice) {
   const StringId chosen = AddString("first\nsecond");
   const auto strings = AllStrings();

@@ -51,28 +51,37 @@ void CheckParentheses(const Statement& statement, StatementKind kind, const Func
 
 class Compiler {
  public:
-  // `shownAs` is how the editor printed the actions.
-  Compiler(const Vocabulary& vocabulary, const TriggerRecord& stored, StatementKind shownAs)
-      : functions_(vocabulary.Functions),
+  Compiler(const Vocabulary& vocabulary, const TriggerRecord& stored)
+      : vocabulary_(vocabulary),
+        functions_(vocabulary.Functions),
         arguments_(vocabulary),
-        conditions_(Print(vocabulary, stored, StatementKind::Condition)),
-        actions_(Print(vocabulary, stored, shownAs)),
         record_(stored) {}
 
-  // Without a text, the conditions stay as they are.
-  TriggerRecord Compile(std::optional<std::string_view> conditions, std::string_view actions) {
+  // `shownAs` is how the editor printed the actions. Without a text, the conditions stay as they
+  // are.
+  TriggerRecord Compile(std::optional<std::string_view> conditions, std::string_view actions,
+                        StatementKind shownAs) {
     const bool briefing = conditions.value_or(BriefingCondition) == BriefingCondition;
-    if (conditions) Compile(*conditions, StatementKind::Condition, conditions_, record_.Conditions);
-    Compile(actions, briefing ? StatementKind::BriefingAction : StatementKind::Action, actions_,
-            record_.Actions);
+    const StatementKind kind = briefing ? StatementKind::BriefingAction : StatementKind::Action;
+    const auto printedConditions = Print(StatementKind::Condition);
+    // Actions that were shown as another kind stand for other functions: each is read anew.
+    std::vector<PrintedStatement> printedActions;
+    if (kind == shownAs) {
+      printedActions = Print(kind);
+    } else {
+      record_.Actions = {};
+    }
+    if (conditions) {
+      Compile(*conditions, StatementKind::Condition, printedConditions, record_.Conditions);
+    }
+    Compile(actions, kind, printedActions, record_.Actions);
     arguments_.KeepNewStrings();
     return record_;
   }
 
  private:
-  std::vector<PrintedStatement> Print(const Vocabulary& vocabulary, const TriggerRecord& stored,
-                                      StatementKind kind) {
-    auto printed = PrintStatements(vocabulary, stored, kind);
+  std::vector<PrintedStatement> Print(StatementKind kind) {
+    auto printed = PrintStatements(vocabulary_, record_, kind);
     // In the form in which they will be met. Even a function's name may begin with a blank.
     for (PrintedStatement& statement : printed) {
       statement.Text = WithLineBreaks(SkipWhiteSpace(statement.Text));
@@ -145,10 +154,9 @@ class Compiler {
     return entry;
   }
 
+  const Vocabulary& vocabulary_;
   const Definitions& functions_;
   ArgumentReader arguments_;
-  std::vector<PrintedStatement> conditions_;
-  std::vector<PrintedStatement> actions_;
   TriggerRecord record_;
 };
 
@@ -157,7 +165,7 @@ std::optional<TriggerRecord> Parse(const Vocabulary& vocabulary,
                                    std::string_view actions, const TriggerRecord& stored,
                                    StatementKind shownAs) {
   try {
-    return Compiler(vocabulary, stored, shownAs).Compile(conditions, actions);
+    return Compiler(vocabulary, stored).Compile(conditions, actions, shownAs);
   } catch (const CompileFault& fault) {
     // The new strings are gone by now, so a backup made while the box is open has none of them.
     ShowMessage(fault.Box);

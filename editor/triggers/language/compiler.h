@@ -5,6 +5,9 @@
 // keeps its entry wherever it now stands, and an edited one keeps the values behind the arguments
 // that still read the same. One edited in the place of an entry of the same function also keeps
 // the rest of that entry: its flags and the fields that no parameter is bound to.
+//
+// Conditions that read exactly "Briefing();" make every action a briefing action, even one whose
+// text was printed as a trigger action and left as it was.
 #pragma once
 
 #include <optional>

@@ -13,6 +13,15 @@ namespace {
 constexpr std::uint16_t AllValid = 0xFFFF;
 constexpr std::uint8_t FullPercent = 100;
 
+// What the game's own maps give a mineral field and a geyser; nothing else holds resources.
+std::uint32_t StandardResources(std::uint16_t unitType) {
+  constexpr std::uint16_t FirstMineralField = 176;
+  constexpr std::uint16_t LastMineralField = 178;
+  constexpr std::uint16_t VespeneGeyser = 188;
+  if (unitType >= FirstMineralField && unitType <= LastMineralField) return 1500;
+  return unitType == VespeneGeyser ? 5000 : 0;
+}
+
 template <typename Action, typename Record>
 bool Add(ObjectList<Record>& list, History& history, const Record& record) {
   const auto slot = list.FirstFreeSlot();
@@ -86,7 +95,8 @@ bool MapClass::UnitAdd(std::uint16_t unitType, std::uint8_t owner, std::uint16_t
                              .Owner = owner,
                              .HitPoints = FullPercent,
                              .Shield = FullPercent,
-                             .Energy = FullPercent});
+                             .Energy = FullPercent,
+                             .Resources = StandardResources(unitType)});
 }
 
 void MapClass::UnitSelect(int left, int top, int right, int bottom, int mode) {

@@ -22,6 +22,23 @@ TEST_F(Objects, ANewUnitTakesTheFirstFreeSlotAndInheritsNothing) {
             (UnitRecord{0, 40, 50, 37, 0, 65535, 65535, 5, 100, 100, 100}));
 }
 
+TEST_F(Objects, MineralFieldsAndGeysersArePlacedWithTheGamesAmounts) {
+  const std::pair<int, std::uint32_t> placed[] = {{176, 1500}, {177, 1500}, {178, 1500},
+                                                  {188, 5000}, {175, 0},    {179, 0},
+                                                  {187, 0},    {189, 0},    {0, 0}};
+  for (const auto& [type, amount] : placed) UnitAdd(hMap, type, 11, 0, 0);
+  UnitSelect(hMap, 0, 0, 0, 0, SelectReplace);
+  UnitStack(hMap, 2);  // A stack copies what its units hold.
+  const std::vector<UnitRecord> units = Saved<UnitRecord>("UNIT");
+  ASSERT_EQ(units.size(), 2 * std::size(placed));
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const auto& [type, amount] = placed[i % std::size(placed)];
+    EXPECT_EQ(units[i].UnitType, type);
+    EXPECT_EQ(units[i].Resources, amount) << "unit type " << type;
+    EXPECT_EQ(units[i].ValidData, 65535);
+  }
+}
+
 TEST_F(Objects, SelectionFollowsTheModeAndTakesPositionsAsSigned) {
   struct Case {
     int Left;

@@ -1,6 +1,7 @@
 #include "render/game_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct Glyph {
   int Ramp;
 };
 
+// Exactly, with a half going to the even neighbour, as every conversion to a whole number does.
+Coordinate Halved(Coordinate length) {
+  return static_cast<Coordinate>(std::nearbyint(static_cast<double>(length) / 2));
+}
+
 // For each character, the width from there to the end of its line.
 std::vector<Coordinate> FontLineWidths(const FontClass& font, ByteSpan text) {
   std::vector<Coordinate> widths(text.size() + 1);
@@ -105,7 +111,7 @@ std::vector<Glyph> LayOut(const FontClass& font, ByteSpan text, const TextStyle&
       pen.X += wrap - ++rightAlignments * lineWidths.front();
       for (; pen.X > wrap; pen.X -= wrap) ++drop;
     } else if (character == AlignCentre) {
-      pen.X = (pen.X + wrap - lineWidths[i]) / 2;
+      pen.X = Halved(pen.X + wrap - lineWidths[i]);
     }
     glyphs.push_back({character, {pen.X, pen.Y + drop}, width, ramp});
     pen.X += width;

@@ -67,6 +67,9 @@ TEST_F(GameText, EachKindHasItsFontColoursAndWidth) {
            {UsageMapTitle, blanks(69) + "xx", {{690, 0, 56}}},
            {UsageBriefing, "x\4x", {{0, 0, 56}, {20, 0, 72}}},
            {UsageBriefingObjectives, blanks(11) + "xx", {{110, 0, 56}, {0, 2, 56}}},
+           // Centring halves 111 and 101 pixels, and a half goes to the even neighbour.
+           {UsageBriefingObjectives, "\23x", {{56, 0, 56}}},
+           {UsageBriefingObjectives, "\23xx", {{50, 0, 56}, {60, 0, 56}}},
            {UsageUnitName, blanks(15) + "xx", {{135, 0, 8}, {0, 2, 8}}},
            {UsageDisplayText, "\4" + blanks(61) + "xx", {{610, 0, 24}, {0, 2, 24}}},
            {UsageDisplayText, "\3x\r\n\r\n\2x", {{0, 0, 16}, {0, 10, 8}}},

@@ -3,6 +3,7 @@
 
 #include "document/map_class.h"
 #include "game/defaults.h"
+#include "platform/installation.h"
 #include "terrain/block_brush.h"
 
 namespace quorvane {
@@ -56,6 +57,14 @@ void SetUpGameDefaults(Scenario& scenario) {
   DefaultWeapons(scenario, DefaultsKind::Both);
   DefaultUPGS(scenario, DefaultsKind::Both);
   DefaultVCOD(scenario);
+  // Cleared, the expansion's blocks would make every unit one of no hit points that costs nothing.
+  // So they are derived as for a map that lacks them. Its technology availability needs no file.
+  if (!ReadBroodWarFlag()) {
+    DeriveBroodWarBlocks(scenario, {.UpgradeLevels = true,
+                                    .UnitSettings = true,
+                                    .UpgradeSettings = true,
+                                    .TechSettings = true});
+  }
 }
 
 Scenario NewScenario(std::string_view name, std::string_view description, int width, int height,

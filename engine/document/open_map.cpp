@@ -26,31 +26,6 @@ void DeriveStarCraftBlocks(const Sections& sections, Scenario& scenario) {
   if (!sections.Last("TECS")) CopyShared(scenario.TechSettingsX, scenario.TechSettings);
 }
 
-// The items that only Brood War has get the game's own values.
-void DeriveBroodWarBlocks(const Sections& sections, Scenario& scenario) {
-  if (!sections.Last("PUPx")) {
-    DefaultUPGR(scenario, DefaultsKind::BroodWar);
-    CopyShared(scenario.UpgradeLevels, scenario.UpgradeLevelsX);
-  }
-  if (!sections.Last("PTEx")) {
-    DefaultPTEC(scenario, DefaultsKind::BroodWar);
-    CopyShared(scenario.TechAvailability, scenario.TechAvailabilityX);
-  }
-  if (!sections.Last("UNIx")) {
-    DefaultUNIS(scenario, DefaultsKind::BroodWar);
-    DefaultWeapons(scenario, DefaultsKind::BroodWar);
-    CopyShared(scenario.UnitSettings, scenario.UnitSettingsX);
-  }
-  if (!sections.Last("UPGx")) {
-    DefaultUPGS(scenario, DefaultsKind::BroodWar);
-    CopyShared(scenario.UpgradeSettings, scenario.UpgradeSettingsX);
-  }
-  if (!sections.Last("TECx")) {
-    DefaultTECS(scenario, DefaultsKind::BroodWar);
-    CopyShared(scenario.TechSettings, scenario.TechSettingsX);
-  }
-}
-
 std::optional<Scenario> LoadScenario(const char* path) {
   const auto file = ReadScenarioMember(path);
   if (!file) return std::nullopt;
@@ -59,7 +34,11 @@ std::optional<Scenario> LoadScenario(const char* path) {
   if (!scenario) return std::nullopt;
   if (!sections.Last("COLR")) DefaultColors(*scenario);
   DeriveStarCraftBlocks(sections, *scenario);
-  DeriveBroodWarBlocks(sections, *scenario);
+  DeriveBroodWarBlocks(*scenario, {.UpgradeLevels = !sections.Last("PUPx"),
+                                   .TechAvailability = !sections.Last("PTEx"),
+                                   .UnitSettings = !sections.Last("UNIx"),
+                                   .UpgradeSettings = !sections.Last("UPGx"),
+                                   .TechSettings = !sections.Last("TECx")});
   return scenario;
 }
 

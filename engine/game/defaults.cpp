@@ -143,4 +143,28 @@ void DefaultColors(Scenario& scenario) {
   std::iota(scenario.Colors.begin(), scenario.Colors.end(), 0);
 }
 
+void DeriveBroodWarBlocks(Scenario& scenario, const BroodWarBlocks& lacking) {
+  if (lacking.UpgradeLevels) {
+    DefaultUPGR(scenario, DefaultsKind::BroodWar);
+    CopyShared(scenario.UpgradeLevels, scenario.UpgradeLevelsX);
+  }
+  if (lacking.TechAvailability) {
+    DefaultPTEC(scenario, DefaultsKind::BroodWar);
+    CopyShared(scenario.TechAvailability, scenario.TechAvailabilityX);
+  }
+  if (lacking.UnitSettings) {
+    DefaultUNIS(scenario, DefaultsKind::BroodWar);
+    DefaultWeapons(scenario, DefaultsKind::BroodWar);
+    CopyShared(scenario.UnitSettings, scenario.UnitSettingsX);
+  }
+  if (lacking.UpgradeSettings) {
+    DefaultUPGS(scenario, DefaultsKind::BroodWar);
+    CopyShared(scenario.UpgradeSettings, scenario.UpgradeSettingsX);
+  }
+  if (lacking.TechSettings) {
+    DefaultTECS(scenario, DefaultsKind::BroodWar);
+    CopyShared(scenario.TechSettings, scenario.TechSettingsX);
+  }
+}
+
 }  // namespace quorvane

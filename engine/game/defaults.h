@@ -21,4 +21,17 @@ void DefaultVCOD(Scenario& scenario);
 // Gives each player the colour of its own number.
 void DefaultColors(Scenario& scenario);
 
+// The blocks of Brood War that a scenario lacks.
+struct BroodWarBlocks {
+  bool UpgradeLevels = false;
+  bool TechAvailability = false;
+  bool UnitSettings = false;
+  bool UpgradeSettings = false;
+  bool TechSettings = false;
+};
+
+// Fills the blocks that are lacking from their StarCraft blocks, and the items that only Brood War
+// has with the game's values. Without the expansion installed, those items stay as they were.
+void DeriveBroodWarBlocks(Scenario& scenario, const BroodWarBlocks& lacking);
+
 }  // namespace quorvane

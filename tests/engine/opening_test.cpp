@@ -186,12 +186,38 @@ TEST_F(Creating, TakesItsSettingsFromTheGame) {
   EXPECT_EQ(saved["TECx"], ones(44) + GameTable(BrooDatName, "techdata").substr(0, 352));
   EXPECT_EQ(saved["PUNI"], Zeros(2736) + ones(228 + 2736));
   EXPECT_EQ(saved["PTEC"], Zeros(576) + ones(24) + Zeros(24) + ones(288));
+}
 
+TEST_F(Creating, WithoutTheExpansionTakesItsBlocksFromStarCraft) {
+  const SavedScenario withIt = Saved(hMap);
+  const Path game = sandbox / "starcraft";
+  std::filesystem::create_directory(game);
+  std::filesystem::copy_file(AppFolder() / "game" / StarDatName, game / StarDatName);
+  SetRegistry(GameKey, "InstallPath", game.native());
   SetRegistry(GameKey, "Brood War", "n");
   const SavedScenario plain = Saved(NewMap());
-  for (const char* name : {"UNIS", "UPGR", "PTEx"}) EXPECT_EQ(plain[name], saved[name]) << name;
-  for (const char* name : {"UNIx", "PUPx", "UPGx", "TECx"})
-    EXPECT_EQ(plain[name], Zeros(saved[name].size())) << name;
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  for (const char* name : {"UNIS", "UPGR", "UPGS", "TECS", "PTEx"})
+    EXPECT_EQ(plain[name], withIt[name]) << name;
+
+  // Each array of StarCraft's items in a block, and the items that only the expansion has.
+  using Run = std::pair<std::size_t, std::size_t>;
+  const auto widened = [&](const char* name, const std::vector<Run>& runs) {
+    std::string block;
+    std::size_t at = 0;
+    for (const auto& [size, wideSize] : runs) {
+      block += plain[name].substr(at, size) + Zeros(wideSize - size);
+      at += size;
+    }
+    EXPECT_EQ(at, plain[name].size()) << name;
+    return block;
+  };
+  EXPECT_EQ(plain["UNIx"], widened("UNIS", {{3648, 3648}, {200, 260}, {200, 260}}));
+  EXPECT_EQ(plain["PUPx"], widened("UPGR", std::vector<Run>(38, {46, 61})));
+  EXPECT_EQ(plain["UPGx"],
+            widened("UPGS",
+                    {{46, 62}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}}));
+  EXPECT_EQ(plain["TECx"], widened("TECS", {{24, 44}, {48, 88}, {48, 88}, {48, 88}, {48, 88}}));
 }
 
 TEST_F(Creating, GoesOnWithoutTheGamesTables) {

@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "scenario/string_section.h"
+#include "scenario/string_uses.h"
 #include "scenario/writer.h"
 
 namespace quorvane {
@@ -70,8 +71,8 @@ bool FailToWrite(const Path& file, const std::string& cause) {
   return Fail("Could not write " + file.native() + ": " + cause + '.');
 }
 
-bool CheckStringsFit(const StringTable& strings) {
-  const std::size_t size = StringSectionSize(strings);
+bool CheckStringsFit(const Scenario& scenario) {
+  const std::size_t size = StringSectionSize(scenario.Strings, WrittenStringCount(scenario));
   if (size <= MaxStringSectionSize) return true;
   return Fail("Its strings take " + std::to_string(size) + " bytes, and a map has room for " +
               std::to_string(MaxStringSectionSize) + ". Please shorten or delete some of them.");
@@ -107,7 +108,7 @@ bool MapClass::MapSave(const char* path, int format) {
   }
   try {
     return CheckStartLocations(scenario_) && CheckResources(scenario_) &&
-           CheckStringsFit(scenario_.Strings) && WriteMap(scenario_, path, format);
+           CheckStringsFit(scenario_) && WriteMap(scenario_, path, format);
   } catch (const std::bad_alloc&) {
     return Fail("There is not enough memory.");
   }

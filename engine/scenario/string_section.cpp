@@ -32,20 +32,20 @@ StringTable ReadStringSection(ByteSpan data) {
   return strings;
 }
 
-std::size_t StringSectionSize(const StringTable& strings) {
-  std::size_t size = TextsBegin(strings.Count()) + 1;
-  for (StringId id = 1; id <= strings.Count(); ++id) {
+std::size_t StringSectionSize(const StringTable& strings, int count) {
+  std::size_t size = TextsBegin(count) + 1;
+  for (StringId id = 1; id <= count; ++id) {
     if (const std::size_t length = strings.Text(id).size()) size += length + 1;
   }
   return size;
 }
 
-Bytes WriteStringSection(const StringTable& strings) {
-  const std::size_t textsBegin = TextsBegin(strings.Count());
+Bytes WriteStringSection(const StringTable& strings, int count) {
+  const std::size_t textsBegin = TextsBegin(count);
   Bytes section;
   Bytes texts(1);  // The zero that every empty string points at.
-  Append(section, BytesOf(static_cast<Offset>(strings.Count())));
-  for (StringId id = 1; id <= strings.Count(); ++id) {
+  Append(section, BytesOf(static_cast<Offset>(count)));
+  for (StringId id = 1; id <= count; ++id) {
     const std::string_view text = strings.Text(id);
     Append(section, BytesOf(static_cast<Offset>(textsBegin + (text.empty() ? 0 : texts.size()))));
     if (!text.empty()) AppendText(texts, text);

@@ -14,8 +14,9 @@ inline constexpr std::size_t MaxStringSectionSize = 65535;
 // An offset that is missing, or points anywhere but at the texts, gives an empty string.
 StringTable ReadStringSection(ByteSpan data);
 
-std::size_t StringSectionSize(const StringTable& strings);
+// Of the strings from 1 to `count`, which is at most the table's count.
+std::size_t StringSectionSize(const StringTable& strings, int count);
 // The size must be at most MaxStringSectionSize.
-Bytes WriteStringSection(const StringTable& strings);
+Bytes WriteStringSection(const StringTable& strings, int count);
 
 }  // namespace quorvane

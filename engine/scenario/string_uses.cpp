@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "scenario/string_section.h"
+
 namespace quorvane {
 namespace {
 
@@ -97,6 +99,15 @@ std::vector<int> CountReferences(const Scenario& scenario) {
     }
   }
   return counts;
+}
+
+int WrittenStringCount(const Scenario& scenario) {
+  const StringTable& strings = scenario.Strings;
+  if (StringSectionSize(strings, strings.Count()) <= MaxStringSectionSize) return strings.Count();
+  const std::vector<int> counts = CountReferences(scenario);
+  int count = strings.Count();
+  while (count > 0 && strings.Text(count).empty() && counts[count] == 0) --count;
+  return count;
 }
 
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids) {

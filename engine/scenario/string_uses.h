@@ -36,6 +36,10 @@ std::vector<StringUse> ListUses(const Scenario& scenario, const ActionUses& acti
 // count too: the list of sounds, the StarCraft unit names and actions of every type.
 std::vector<int> CountReferences(const Scenario& scenario);
 
+// How many strings a scenario writes: all of them, unless their section would be too large. Then
+// the empty strings at the end that nothing refers to are left out, which renumbers none.
+int WrittenStringCount(const Scenario& scenario);
+
 // Empties those of the strings that nothing refers to.
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids);
 

@@ -7,6 +7,7 @@
 
 #include "scenario/sections.h"
 #include "scenario/string_section.h"
+#include "scenario/string_uses.h"
 
 namespace quorvane {
 namespace {
@@ -71,7 +72,7 @@ class Writer {
   }
 
   void PutStory() {
-    PutAll("STR ", WriteStringSection(scenario_.Strings));
+    PutAll("STR ", WriteStringSection(scenario_.Strings, WrittenStringCount(scenario_)));
     PutAll("UPRP", scenario_.UnitProperties);
     if (editor_) PutAll("UPUS", scenario_.UnitPropertiesUsed);
     PutLocations();

@@ -65,6 +65,32 @@ TEST_F(Saving, ArrangesStringsAndRefusesTooMany) {
   EXPECT_EQ(Contents("saved.scm"), before);
 }
 
+TEST_F(Saving, LeavesOutTheEmptyStringsAtTheEndOfATableThatDoesNotFit) {
+  // Far more slots than offsets can address, nearly all of them free.
+  const MapHandle map = OpenWith(Section("STR ", Words({40000})));
+  StringSetString(map, 1, "first");
+  StringSetString(map, 900, "on its own");
+  Add(map, {{.String = 1300, .Type = 10}});  // An empty string that is used still counts.
+  const std::string table = Saved(map)["STR"];
+  EXPECT_EQ(table.substr(0, 2), Words({1300}));
+  EXPECT_EQ(table.size(), 2 * 1300 + 3 + 6 + 11);
+
+  const MapHandle reopened = SaveAndReopen(map);
+  EXPECT_EQ(StringOf(reopened, 1), "first");
+  EXPECT_EQ(StringOf(reopened, 900), "on its own");
+  std::int32_t length = -1;
+  EXPECT_EQ(StringLength(reopened, 1300, &length) + StringLength(reopened, 1301, &length), 1);
+
+  // A string far out that is deleted no longer holds the table up.
+  StringSetString(map, 33000, "far");
+  const std::string before = Contents("saved.scm");
+  EXPECT_EQ(MapSave(map, "saved.scm", FormatHybrid), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "strings take 66024 bytes")));
+  EXPECT_EQ(Contents("saved.scm"), before);
+  StringDelete(map, 33000);
+  EXPECT_EQ(Saved(map)["STR"], table);
+}
+
 TEST_F(Saving, OffersTwoRepairs) {
   UnitAdd(hMap, StartLocation, 1, 0, 0);
   UnitAdd(hMap, MineralField, 0, 0, 0);

@@ -112,12 +112,8 @@ void SettingsDialog::SaveFile() {
 
 void SettingsDialog::OpenFile() {
   const Path path = host_.CDLOpen(RequestFor(File(), "Open"));
-  if (path.empty()) return;
-  if (File().Load(hMap_, path.c_str())) {
-    FileOpened();
-  } else {
-    ReportFileError("read", path);
-  }
+  // The library says why a file could not be loaded.
+  if (!path.empty() && File().Load(hMap_, path.c_str())) FileOpened();
 }
 
 }  // namespace quorvane

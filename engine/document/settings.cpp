@@ -1,6 +1,9 @@
 // The settings of units, weapons, upgrades and technologies. They are read from the Brood War
 // block, and written to the StarCraft block as well where that has the item.
+#include <string>
+
 #include "document/map_class.h"
+#include "platform/message_box.h"
 
 namespace quorvane {
 
@@ -108,9 +111,21 @@ bool MapClass::SaveSettings(const SettingsFormat& format, const char* path) cons
   return !ReplaceFile(path, format.Write(scenario_));
 }
 
+// Settings have no undo, so a file that is not of the kind asked for must not reach the map.
 bool MapClass::LoadSettings(const SettingsFormat& format, const char* path) {
   const auto file = ReadFile(path);
-  return file && format.Read(*file, scenario_);
+  if (!file) {
+    ShowError("Could not read " + std::string(path));
+    return false;
+  }
+  if (!Fits(format, file->size())) {
+    ShowError("Could not load " + std::string(path) + ": it is not " + format.Kind + " (." +
+              format.Extension + "), which is " + (format.HasNames ? "at least " : "always ") +
+              std::to_string(format.FixedSize) + " bytes long.");
+    return false;
+  }
+  format.Read(*file, scenario_);
+  return true;
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 #include "scenario/settings_files.h"
 
 #include <array>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,12 +23,16 @@ Bytes Join(const Parts&... parts) {
   return file;
 }
 
-// Fills the parts and answers the rest of the file; touches nothing when the file is too short.
+// Fills the parts and answers the rest of the file.
 template <typename... Parts>
-std::optional<ByteSpan> Split(ByteSpan file, Parts&... parts) {
-  if (file.size() < (sizeof(parts) + ...)) return std::nullopt;
-  ((Overlay(file, parts), file = file.subspan(sizeof(parts))), ...);
+ByteSpan Split(ByteSpan file, Parts&... parts) {
+  ((Overlay(file, parts), file = From(file, sizeof(parts))), ...);
   return file;
+}
+
+template <typename... Parts>
+constexpr std::size_t SizeOf() {
+  return (sizeof(Parts) + ...);
 }
 
 // Turns string numbers into references, and answers their texts.
@@ -73,29 +76,23 @@ Bytes WritePlayers(const Scenario& scenario) {
   return file;
 }
 
-bool ReadPlayers(ByteSpan file, Scenario& scenario) {
+void ReadPlayers(ByteSpan file, Scenario& scenario) {
   ForceBlock& forces = scenario.Forces;
   Names<ForceCount> references{};
-  const auto texts = Split(file, scenario.Controllers, scenario.Races, scenario.Colors,
-                           forces.PlayerForce, forces.ForceFlags, references);
-  if (!texts) return false;
+  const ByteSpan texts = Split(file, scenario.Controllers, scenario.Races, scenario.Colors,
+                               forces.PlayerForce, forces.ForceFlags, references);
   const auto oldNames = std::exchange(forces.ForceName, {});
-  forces.ForceName = ImportNames(oldNames, references, *texts, scenario);
-  return true;
+  forces.ForceName = ImportNames(oldNames, references, texts, scenario);
 }
 
 Bytes WriteRestrictions(const Scenario& scenario) {
   return Join(scenario.UnitAvailability, scenario.UpgradeLevelsX, scenario.TechAvailabilityX);
 }
 
-bool ReadRestrictions(ByteSpan file, Scenario& scenario) {
-  if (!Split(file, scenario.UnitAvailability, scenario.UpgradeLevelsX,
-             scenario.TechAvailabilityX)) {
-    return false;
-  }
+void ReadRestrictions(ByteSpan file, Scenario& scenario) {
+  Split(file, scenario.UnitAvailability, scenario.UpgradeLevelsX, scenario.TechAvailabilityX);
   CopyShared(scenario.UpgradeLevelsX, scenario.UpgradeLevels);
   CopyShared(scenario.TechAvailabilityX, scenario.TechAvailability);
-  return true;
 }
 
 Bytes WriteUnits(const Scenario& scenario) {
@@ -106,35 +103,66 @@ Bytes WriteUnits(const Scenario& scenario) {
   return file;
 }
 
-bool ReadUnits(ByteSpan file, Scenario& scenario) {
+void ReadUnits(ByteSpan file, Scenario& scenario) {
   auto& units = scenario.UnitSettingsX;
   const auto oldNames = units.NameString;
-  const auto texts = Split(file, units);
-  if (!texts) return false;
+  const ByteSpan texts = Split(file, units);
   const auto references = std::exchange(units.NameString, {});
   scenario.UnitSettings.NameString = {};
-  units.NameString = ImportNames(oldNames, references, *texts, scenario);
+  units.NameString = ImportNames(oldNames, references, texts, scenario);
   CopyShared(units, scenario.UnitSettings);
-  return true;
 }
 
 // A file that is one Brood War block.
 template <auto BroodWarBlock, auto StarCraftBlock>
-constexpr SettingsFormat BlockFile = {
-    [](const Scenario& scenario) { return Join(scenario.*BroodWarBlock); },
-    [](ByteSpan file, Scenario& scenario) {
-      if (!Split(file, scenario.*BroodWarBlock)) return false;
-      CopyShared(scenario.*BroodWarBlock, scenario.*StarCraftBlock);
-      return true;
-    }};
+void ReadBlock(ByteSpan file, Scenario& scenario) {
+  Split(file, scenario.*BroodWarBlock);
+  CopyShared(scenario.*BroodWarBlock, scenario.*StarCraftBlock);
+}
+
+template <auto BroodWarBlock, auto StarCraftBlock>
+constexpr SettingsFormat BlockFile(const char* kind, const char* extension) {
+  return {.Kind = kind,
+          .Extension = extension,
+          .FixedSize = sizeof(std::declval<const Scenario&>().*BroodWarBlock),
+          .HasNames = false,
+          .Write = [](const Scenario& scenario) { return Join(scenario.*BroodWarBlock); },
+          .Read = ReadBlock<BroodWarBlock, StarCraftBlock>};
+}
 
 }  // namespace
 
-const SettingsFormat PlayerSettingFile = {WritePlayers, ReadPlayers};
-const SettingsFormat RestrictionSettingFile = {WriteRestrictions, ReadRestrictions};
-const SettingsFormat UnitSettingFile = {WriteUnits, ReadUnits};
+bool Fits(const SettingsFormat& format, std::size_t fileSize) {
+  return format.HasNames ? fileSize >= format.FixedSize : fileSize == format.FixedSize;
+}
+
+// The fixed part of a file of players holds the fields of the forces, in an order of its own.
+const SettingsFormat PlayerSettingFile = {
+    .Kind = "a player settings file",
+    .Extension = "qvp",
+    .FixedSize = SizeOf<decltype(Scenario::Controllers), decltype(Scenario::Races),
+                        decltype(Scenario::Colors), ForceBlock>(),
+    .HasNames = true,
+    .Write = WritePlayers,
+    .Read = ReadPlayers};
+const SettingsFormat RestrictionSettingFile = {
+    .Kind = "a restriction settings file",
+    .Extension = "qvr",
+    .FixedSize = SizeOf<UnitAvailabilityBlock, decltype(Scenario::UpgradeLevelsX),
+                        decltype(Scenario::TechAvailabilityX)>(),
+    .HasNames = false,
+    .Write = WriteRestrictions,
+    .Read = ReadRestrictions};
+const SettingsFormat UnitSettingFile = {.Kind = "a unit settings file",
+                                        .Extension = "qvu",
+                                        .FixedSize = sizeof(Scenario::UnitSettingsX),
+                                        .HasNames = true,
+                                        .Write = WriteUnits,
+                                        .Read = ReadUnits};
 const SettingsFormat UpgradeSettingFile =
-    BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>;
-const SettingsFormat TechSettingFile = BlockFile<&Scenario::TechSettingsX, &Scenario::TechSettings>;
+    BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>("an upgrade settings file",
+                                                                       "qvg");
+const SettingsFormat TechSettingFile =
+    BlockFile<&Scenario::TechSettingsX, &Scenario::TechSettings>("a tech settings file", "qva");
 
 }  // namespace quorvane

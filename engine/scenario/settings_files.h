@@ -6,10 +6,18 @@
 namespace quorvane {
 
 struct SettingsFormat {
+  const char* Kind;  // As in "a unit settings file".
+  const char* Extension;
+  // The size of the part that every file of the kind has. Names follow it in some kinds.
+  std::size_t FixedSize;
+  bool HasNames;
   Bytes (*Write)(const Scenario& scenario);
-  // Refuses a file that is shorter than its fixed part, and then changes nothing.
-  bool (*Read)(ByteSpan file, Scenario& scenario);
+  // Given a file that fits the kind.
+  void (*Read)(ByteSpan file, Scenario& scenario);
 };
+
+// Whether a file of this size can be of the kind. Nothing else tells the kinds apart.
+bool Fits(const SettingsFormat& format, std::size_t fileSize);
 
 extern const SettingsFormat PlayerSettingFile;
 extern const SettingsFormat RestrictionSettingFile;

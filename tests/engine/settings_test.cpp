@@ -168,14 +168,16 @@ struct FileKind {
   decltype(&LoadUnitSettings) Load;
   std::size_t FixedSize;
   std::vector<std::string> Sections;
+  std::string Extension;
+  bool HasNames = false;
 };
 
 const FileKind FileKinds[] = {
-    {SaveRestrictions, LoadRestrictions, 9690, {"PUNI", "PUPx", "PTEx", "UPGR", "PTEC"}},
-    {SaveUpgradeSettings, LoadUpgradeSettings, 794, {"UPGx", "UPGS"}},
-    {SaveTechSettings, LoadTechSettings, 396, {"TECx", "TECS"}},
-    {SaveUnitSettings, LoadUnitSettings, 4168, {"UNIx", "UNIS"}},
-    {SavePlayerSettings, LoadPlayerSettings, 52, {"OWNR", "SIDE", "FORC"}},
+    {SaveRestrictions, LoadRestrictions, 9690, {"PUNI", "PUPx", "PTEx", "UPGR", "PTEC"}, "qvr"},
+    {SaveUpgradeSettings, LoadUpgradeSettings, 794, {"UPGx", "UPGS"}, "qvg"},
+    {SaveTechSettings, LoadTechSettings, 396, {"TECx", "TECS"}, "qva"},
+    {SaveUnitSettings, LoadUnitSettings, 4168, {"UNIx", "UNIS"}, "qvu", true},
+    {SavePlayerSettings, LoadPlayerSettings, 52, {"OWNR", "SIDE", "FORC"}, "qvp", true},
 };
 
 TEST_F(SettingsFiles, CarryTheirSectionsToAnotherMap) {
@@ -203,6 +205,9 @@ TEST_F(SettingsFiles, ThatFailChangeNothing) {
     const std::string tooShort = Noise(kind.FixedSize - 1);
     Put("settings", tooShort);
     EXPECT_EQ(kind.Load(hMap, "settings") + kind.Load(hMap, "missing") + kind.Load(hMap, "."), 0);
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "load settings: it is not a"),
+                                             IsMessage(ErrorTitle, "Could not read missing"),
+                                             IsMessage(ErrorTitle, "Could not read .")));
     EXPECT_EQ(kind.Save(hMap, "missing/settings"), 0);
     {
       const FileSizeLimit limit(kind.FixedSize - 1);
@@ -212,6 +217,30 @@ TEST_F(SettingsFiles, ThatFailChangeNothing) {
   }
   EXPECT_TRUE(Saved(hMap) == before);
   EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(SettingsFiles, OfAFixedSizeRefuseAFileOfAnotherKind) {
+  const MapHandle source = OpenWith(Section("UNIx", Noise(4168)) + Section("UPGx", Noise(794)) +
+                                    Section("TECx", Noise(396)) + Section("PUPx", Noise(2318)));
+  for (const FileKind& kind : FileKinds) {
+    EXPECT_EQ(kind.Save(source, ("saved." + kind.Extension).c_str()), 1);
+    Put("longer." + kind.Extension, Contents("saved." + kind.Extension) + '\0');
+  }
+  const SavedScenario before = Saved(hMap);
+  for (const FileKind& kind : FileKinds) {
+    if (kind.HasNames) continue;
+    const std::string expected = "(." + kind.Extension + "), which is always " +
+                                 std::to_string(kind.FixedSize) + " bytes long.";
+    for (const FileKind& other : FileKinds) {
+      const std::string file = (&other == &kind ? "longer." : "saved.") + other.Extension;
+      EXPECT_EQ(kind.Load(hMap, file.c_str()), 0) << file << " as ." << kind.Extension;
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(testing::AllOf(
+                      IsMessage(ErrorTitle, "Could not load " + file + ": it is not a"),
+                      IsMessage(ErrorTitle, expected))));
+    }
+  }
+  EXPECT_TRUE(Saved(hMap) == before);
 }
 
 TEST_F(SettingsFiles, CarryForceNamesAndSpareSharedStrings) {

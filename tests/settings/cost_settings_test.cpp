@@ -107,6 +107,21 @@ TEST_F(CostSettings, LookingKeepsTheStarCraftValuesWhenTheExpansionIsMissing) {
   EXPECT_EQ(Tech(SaveAndReopen(hMap, FormatStarCraft), 1).MineralCost, 200);
 }
 
+TEST_F(CostSettings, AFileOfAnotherKindIsRefusedOnceAndLeavesTheShownItem) {
+  const UpgradeSettingsRecord before = Upgrade(hMap, 3);
+  EXPECT_EQ(SaveUnitSettings(hMap, "units.qvu"), 1);
+  Upgrades([&](QWidget& window) {
+    Pick(window, "tvwUpgrade", 3);
+    WithFile(window, Qt::Key_O, "units.qvu");
+    EXPECT_TRUE(Enabled(window, "fraSettings"));
+    EXPECT_EQ(Number(window, "numMinCost"), before.MineralCostBase);
+  });
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(ErrorTitle, "it is not an upgrade settings file (.qvg)")));
+  EXPECT_EQ(Upgrade(hMap, 3), before);
+  EXPECT_EQ(Upgrade(hMap, 0), Upgrade(NewMap(), 0));
+}
+
 TEST_F(CostSettings, AFileThatFailsIsReportedAndCostsNoEdit) {
   Techs([&](QWidget& window) {
     WithFile(window, Qt::Key_S, "missing/costs.qva");

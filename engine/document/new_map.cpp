@@ -9,7 +9,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int NewStringCount = 1024;
 constexpr int NewUnitPropertiesCount = 64;
 
 constexpr std::uint16_t TitleString = 1;

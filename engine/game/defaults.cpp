@@ -157,13 +157,22 @@ void DeriveBroodWarBlocks(Scenario& scenario, const BroodWarBlocks& lacking) {
     DefaultWeapons(scenario, DefaultsKind::BroodWar);
     CopyShared(scenario.UnitSettings, scenario.UnitSettingsX);
   }
+  // Without the expansion's tables its own upgrades and technologies have no costs to give, and
+  // costs of 0 would make them free: they are left to the game's values instead.
+  const bool expansion = ReadBroodWarFlag();
   if (lacking.UpgradeSettings) {
     DefaultUPGS(scenario, DefaultsKind::BroodWar);
     CopyShared(scenario.UpgradeSettings, scenario.UpgradeSettingsX);
+    auto& useDefault = scenario.UpgradeSettingsX.UseDefault;
+    if (!expansion)
+      std::fill_n(useDefault.begin() + StarCraftUpgradeCount, UpgradeCount - StarCraftUpgradeCount,
+                  1);
   }
   if (lacking.TechSettings) {
     DefaultTECS(scenario, DefaultsKind::BroodWar);
     CopyShared(scenario.TechSettings, scenario.TechSettingsX);
+    auto& useDefault = scenario.TechSettingsX.UseDefault;
+    if (!expansion) std::fill(useDefault.begin() + StarCraftTechCount, useDefault.end(), 1);
   }
 }
 

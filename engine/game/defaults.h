@@ -31,7 +31,8 @@ struct BroodWarBlocks {
 };
 
 // Fills the blocks that are lacking from their StarCraft blocks, and the items that only Brood War
-// has with the game's values. Without the expansion installed, those items stay as they were.
+// has with the game's values. Without the expansion installed, its own upgrades and technologies
+// are marked to use the game's values, and their other fields stay as they were.
 void DeriveBroodWarBlocks(Scenario& scenario, const BroodWarBlocks& lacking);
 
 }  // namespace quorvane

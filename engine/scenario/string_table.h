@@ -11,6 +11,9 @@
 
 namespace quorvane {
 
+// How many strings a new map has.
+inline constexpr int NewStringCount = 1024;
+
 // Entry 0 stands for no string, and an empty text is a free number. Count never changes.
 class StringTable {
  public:

@@ -105,8 +105,14 @@ int WrittenStringCount(const Scenario& scenario) {
   const StringTable& strings = scenario.Strings;
   if (StringSectionSize(strings, strings.Count()) <= MaxStringSectionSize) return strings.Count();
   const std::vector<int> counts = CountReferences(scenario);
+  const auto unused = [&](int id) { return strings.Text(id).empty() && counts[id] == 0; };
   int count = strings.Count();
-  while (count > 0 && strings.Text(count).empty() && counts[count] == 0) --count;
+  // A new map's free strings are kept where they fit, so that the map reopens with room for more.
+  const int kept = std::min(count, NewStringCount);
+  while (count > kept && unused(count)) --count;
+  if (StringSectionSize(strings, count) > MaxStringSectionSize) {
+    while (count > 0 && unused(count)) --count;
+  }
   return count;
 }
 

@@ -37,7 +37,8 @@ std::vector<StringUse> ListUses(const Scenario& scenario, const ActionUses& acti
 std::vector<int> CountReferences(const Scenario& scenario);
 
 // How many strings a scenario writes: all of them, unless their section would be too large. Then
-// the empty strings at the end that nothing refers to are left out, which renumbers none.
+// the empty strings at the end that nothing refers to are left out, which renumbers none; as many
+// as a new map has are kept where they fit.
 int WrittenStringCount(const Scenario& scenario);
 
 // Empties those of the strings that nothing refers to.

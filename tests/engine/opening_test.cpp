@@ -214,10 +214,14 @@ TEST_F(Creating, WithoutTheExpansionTakesItsBlocksFromStarCraft) {
   };
   EXPECT_EQ(plain["UNIx"], widened("UNIS", {{3648, 3648}, {200, 260}, {200, 260}}));
   EXPECT_EQ(plain["PUPx"], widened("UPGR", std::vector<Run>(38, {46, 61})));
-  EXPECT_EQ(plain["UPGx"],
-            widened("UPGS",
-                    {{46, 62}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}}));
-  EXPECT_EQ(plain["TECx"], widened("TECS", {{24, 44}, {48, 88}, {48, 88}, {48, 88}, {48, 88}}));
+  // The expansion's own upgrades and technologies, whose costs are unknown, take the game's.
+  std::string upgrades =
+      widened("UPGS", {{46, 62}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}, {92, 122}});
+  std::fill_n(upgrades.begin() + 46, 15, '\1');
+  EXPECT_EQ(plain["UPGx"], upgrades);
+  std::string techs = widened("TECS", {{24, 44}, {48, 88}, {48, 88}, {48, 88}, {48, 88}});
+  std::fill_n(techs.begin() + 24, 20, '\1');
+  EXPECT_EQ(plain["TECx"], techs);
 }
 
 TEST_F(Creating, GoesOnWithoutTheGamesTables) {

@@ -81,6 +81,11 @@ TEST_F(Saving, LeavesOutTheEmptyStringsAtTheEndOfATableThatDoesNotFit) {
   std::int32_t length = -1;
   EXPECT_EQ(StringLength(reopened, 1300, &length) + StringLength(reopened, 1301, &length), 1);
 
+  // A table with few strings keeps the free ones of a new map, for the texts still to come.
+  const MapHandle sparse = OpenWith(Section("STR ", Words({40000})));
+  StringSetString(sparse, 1, "alone");
+  EXPECT_EQ(Saved(sparse)["STR"].substr(0, 2), Words({1024}));
+
   // A string far out that is deleted no longer holds the table up.
   StringSetString(map, 33000, "far");
   const std::string before = Contents("saved.scm");

@@ -1,6 +1,7 @@
 #include "settings/weapon_frames.h"
 
 #include <limits>
+#include <optional>
 
 #include "common/controls.h"
 #include "common/settings_store.h"
@@ -63,14 +64,25 @@ void WeaponFrames::EnableBoxes(bool enabled) {
 }
 
 void WeaponFrames::Copy() {
-  copiedWeapons_ = {ReadDamage(Ground), ReadDamage(Air)};
-  copiedAirWeapon_ = Has(Air);
+  for (const Target target : {Ground, Air}) {
+    const Damage damage = ReadDamage(target);
+    for (const Figure figure : {Base, Bonus}) {
+      const bool shown = boxes_[target][figure]->ShowValue();
+      copiedWeapons_[target][figure] = shown ? std::optional(damage[figure]) : std::nullopt;
+    }
+  }
 }
 
+// The zeros of a blank box would be written over the damage of the weapon that the unit has, and
+// so over every unit that shares it.
 void WeaponFrames::Paste() {
-  ShowDamage(Ground, copiedWeapons_[Ground]);
-  // The zeros of a missing air weapon must not wipe out the ground damage just pasted.
-  if (copiedAirWeapon_ || !OneWeapon()) ShowDamage(Air, copiedWeapons_[Air]);
+  for (const Target target : {Ground, Air}) {
+    for (const Figure figure : {Base, Bonus}) {
+      if (const auto copied = copiedWeapons_[target][figure]) {
+        boxes_[target][figure]->SetValue(*copied);
+      }
+    }
+  }
 }
 
 WeaponFrames::Damage WeaponFrames::StoredDamage(MapHandle hMap, Target target) const {

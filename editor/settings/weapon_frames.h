@@ -3,6 +3,7 @@
 
 #include <QGroupBox>
 #include <array>
+#include <optional>
 
 #include "common/number_box.h"
 #include "platform/files.h"
@@ -47,8 +48,8 @@ class WeaponFrames : public QObject {
   std::array<int, TargetCount> weapons_{NoWeapon, NoWeapon};
   std::array<QGroupBox*, TargetCount> fraWeapon_{};
   std::array<std::array<NumberBox*, FigureCount>, TargetCount> boxes_{};
-  std::array<Damage, TargetCount> copiedWeapons_{};
-  bool copiedAirWeapon_ = false;
+  // What Copy found in each box; nothing for a blank one, which Paste leaves alone.
+  std::array<std::array<std::optional<std::uint16_t>, FigureCount>, TargetCount> copiedWeapons_{};
 };
 
 }  // namespace quorvane

@@ -185,20 +185,24 @@ TEST_F(UnitSettings, TheTwoPairsOfOneWeaponFollowOneAnother) {
 TEST_F(UnitSettings, PasteGivesEachUnitItsOwnNameAndTheWeaponsThatItHas) {
   Store(Vulture, 0, AddMapString(hMap, "Bike"));
   SetWeaponSettings(hMap, FragmentationGrenade, 33, 3);
+  SetWeaponSettings(hMap, GeminiMissiles, 20, 2);
   Units(Vulture, [](QWidget& window) {
     EXPECT_EQ(Number(window, "numWeaponBase_1"), std::nullopt);
     EXPECT_FALSE(Enabled(window, "numWeaponBase_1"));
     ChooseMenu(window, "mnuE_0");
-    for (const int unitType : {Marine, Dropship}) {
+    for (const int unitType : {Marine, Wraith, Dropship}) {
       Pick(window, "tvwUnit", unitType);
       Press(window, Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_FALSE(Enabled(window, "numWeaponBase_0"));
   });
   EXPECT_EQ(DamageOf(hMap, GaussRifle), Damage(33, 3));
+  // The vulture's blank air boxes leave the wraith's own air weapon alone.
+  EXPECT_EQ(DamageOf(hMap, BurstLasers), Damage(33, 3));
+  EXPECT_EQ(DamageOf(hMap, GeminiMissiles), Damage(20, 2));
   EXPECT_EQ(Unit(hMap, Dropship).HitPoints, Unit(hMap, Vulture).HitPoints);
   EXPECT_EQ(NameOf(hMap, Marine), "Bike");
-  EXPECT_EQ(StringsReading("Bike"), 3);
+  EXPECT_EQ(StringsReading("Bike"), 4);
 }
 
 TEST_F(UnitSettings, OpensWithoutTheWeaponTableOrTheUnitAskedFor) {

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "common/menu_shortcuts.h"
 #include "main/dialogs/frm_location_properties.h"
 #include "main/dialogs/frm_splash.h"
 #include "main/files/file_dialogs.h"
@@ -33,6 +34,7 @@ frmMap::frmMap() {
   BuildPopup();
   BuildToolbar();
   BuildStatusBar();
+  GiveShortcutsToMenus(*this, *menuBar());
 
   cboLayer_->addItems(
       {"Terrain Layer", "Sprites Layer", "유닛 편집", "로케이션 편집", "Fog of War Layer"});
@@ -70,14 +72,10 @@ void frmMap::BuildStatusBar() {
 
 // The window sees every key before the control that has the focus does.
 bool frmMap::eventFilter(QObject* /*watched*/, QEvent* event) {
-  const auto* key = dynamic_cast<QKeyEvent*>(event);
-  if (!key || QApplication::activePopupWidget() || menuBar()->hasFocus()) return false;
-  // A number box would claim Ctrl+U, Ctrl+Y and Ctrl+Z from the menus. It may keep Ctrl+A.
-  if (key->type() == QEvent::ShortcutOverride) {
-    return key->modifiers() == Qt::ControlModifier && key->key() != Qt::Key_A;
-  }
-  return key->type() == QEvent::KeyPress &&
-         layers_.KeyDown(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+  if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
+  if (menuBar()->hasFocus()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  return layers_.KeyDown(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
 }
 
 void frmMap::ChangeLayer(Layer layer) {

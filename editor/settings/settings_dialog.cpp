@@ -1,9 +1,8 @@
 #include "settings/settings_dialog.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 
+#include "common/menu_shortcuts.h"
 #include "common/messages.h"
 
 namespace quorvane {
@@ -33,6 +32,7 @@ SettingsDialog::SettingsDialog(const QString& name, const SettingsCaptions& capt
       cmdHelp_(Button("cmdHelp", captions.HelpButton)),
       cmdOK_(Button("cmdOK", captions.OKButton)) {
   AddMenus(captions);
+  GiveShortcutsToMenus(*this, *menuBar_);
   OnClick(cmdCopy_, [this] {
     if (Copy()) EnablePaste(true);
   });
@@ -70,15 +70,7 @@ QLayout* SettingsDialog::WithMenuBar(QLayout* content) {
   content->setMenuBar(menuBar_);
   SetDefaultButton(cmdOK_);
   SetCancelButton(cmdCancel_);
-  for (QLineEdit* box : findChildren<QLineEdit*>()) box->installEventFilter(this);
   return content;
-}
-
-// A number box would claim the keys of Copy and Paste for its own digits.
-bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return Dialog::eventFilter(watched, event);
-  const QKeySequence key = static_cast<QKeyEvent*>(event)->keyCombination();
-  return key == mnuCopy_->shortcut() || key == mnuPaste_->shortcut();
 }
 
 void SettingsDialog::EnableCopy(bool enabled) {

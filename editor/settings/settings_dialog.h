@@ -55,8 +55,6 @@ class SettingsDialog : public Dialog {
   // The map now holds a file's settings, so the working copy must be dropped.
   virtual void FileOpened() = 0;
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
   Host& host_;
   MapHandle hMap_ = NoMap;
   QPushButton* cmdCopy_ = Button("cmdCopy", "&Copy");

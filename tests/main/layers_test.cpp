@@ -96,6 +96,24 @@ TEST_F(Editing, ThePlayerBoxKeepsItsOwnKeys) {
   EXPECT_EQ(UnitsOf(hMap).at(1).Owner, 11);
 }
 
+TEST_F(Editing, TheMenusShortcutsWinOverThePlayerBoxButTypingDoesNot) {
+  PickUnit(Marine);
+  Drag(View(), {{100, 100}, {200, 100}});
+  DropTool();
+  Type(*window, "p5");
+  Press(*window, Qt::Key_Backspace);
+  Type(*window, "7");
+  EXPECT_EQ(Find<NumberBox>(*window, "numPlayer").Value(), 7);
+
+  Control(Qt::Key_A);
+  EXPECT_TRUE(Find(*window, "numPlayer").hasFocus());
+  Press(*window, Qt::Key_Delete);
+  EXPECT_THAT(UnitsOf(hMap), IsEmpty());
+  EXPECT_EQ(Find<NumberBox>(*window, "numPlayer").Value(), 7);
+  Control(Qt::Key_Z);
+  EXPECT_THAT(UnitsOf(hMap), SizeIs(2));
+}
+
 TEST_F(Editing, NoBoxTakesAShortcutOrIsHandedTheKeys) {
   PickUnit(Marine);
   Control(Qt::Key_L);

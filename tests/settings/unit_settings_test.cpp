@@ -205,6 +205,21 @@ TEST_F(UnitSettings, PasteGivesEachUnitItsOwnNameAndTheWeaponsThatItHas) {
   EXPECT_EQ(StringsReading("Bike"), 4);
 }
 
+TEST_F(UnitSettings, CopyAndPasteKeysInTheNameBoxCopyAndPasteTheSettings) {
+  Store(Vulture, 0, AddMapString(hMap, "Bike"));
+  Store(Ghost, 0);
+  Units(Vulture, [](QWidget& window) {
+    Click(window, "txtName");
+    Press(window, Qt::Key_C, Qt::ControlModifier);
+    Pick(window, "tvwUnit", Ghost);
+    EnterName(window, "Spy");
+    Press(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Find(window, "txtName").hasFocus());
+  });
+  EXPECT_EQ(NameOf(hMap, Ghost), "Bike");
+  EXPECT_EQ(Unit(hMap, Ghost).HitPoints, Unit(hMap, Vulture).HitPoints);
+}
+
 TEST_F(UnitSettings, OpensWithoutTheWeaponTableOrTheUnitAskedFor) {
   std::filesystem::remove(DataFile("unitweap.dat"));
   Units(500, [](QWidget& window) {

@@ -57,7 +57,9 @@ bool ObjectLayer::Cancel() {
 }
 
 bool ObjectLayer::KeyDown(int key, bool onKeypad) {
-  if (numPlayer_.hasFocus()) return false;
+  // The box takes what is typed into it. Delete comes from the Edit menu, whose shortcut wins over
+  // the box, and so deletes the selection from there too.
+  if (numPlayer_.hasFocus() && key != Qt::Key_Delete) return false;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,0 +1,15 @@
+// Letting a window's menu shortcuts win over the text and number boxes in it.
+#pragma once
+
+class QMenuBar;
+class QWidget;
+
+namespace quorvane {
+
+// A box claims keys such as Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+Z and Delete for its own editing before
+// the menus see them. In `window`, a key that is the shortcut of an enabled entry of `menus` goes
+// to that entry instead, whatever control has the focus. Every other key, typing included, still
+// reaches the box.
+void GiveShortcutsToMenus(QWidget& window, const QMenuBar& menus);
+
+}  // namespace quorvane

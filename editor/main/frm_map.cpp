@@ -74,8 +74,7 @@ void frmMap::BuildStatusBar() {
 bool frmMap::eventFilter(QObject* /*watched*/, QEvent* event) {
   if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget()) return false;
   if (menuBar()->hasFocus()) return false;
-  const auto* key = static_cast<QKeyEvent*>(event);
-  return layers_.KeyDown(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+  return layers_.KeyDown(ReadKey(*static_cast<QKeyEvent*>(event)));
 }
 
 void frmMap::ChangeLayer(Layer layer) {

@@ -96,7 +96,7 @@ void frmMap::BuildEditMenu() {
                      {{"&Undo", "Ctrl+Z", [this] { StepHistory(Undo); }},
                       {"&Redo", "Ctrl+Y", [this] { StepHistory(Redo); }},
                       Separator,
-                      {"&Delete", "Del", [this] { layers_.KeyDown(Qt::Key_Delete); }},
+                      {"&Delete", "Del", [this] { layers_.KeyDown({.Key = Qt::Key_Delete}); }},
                       {"Select &All", "Ctrl+A",
                        InLayer(layers_, &Layers::Objects, &ObjectLayer::SelectAll)},
                       Separator,
@@ -108,7 +108,8 @@ void frmMap::BuildEditMenu() {
                       {"Show &Pylon Aura", "F7"},
                       {"Show Unit &View Range", "F8"},
                       Separator,
-                      {"Unit &Info...\tEnter", "", [this] { layers_.KeyDown(Qt::Key_Return); }}});
+                      {"Unit &Info...\tEnter", "",
+                       [this] { layers_.KeyDown({.Key = Qt::Key_Return}); }}});
   for (const char* name : {GridSnapEntry, ShowGridEntry, ShowLocationsEntry}) {
     Entry(name)->setCheckable(true);
   }

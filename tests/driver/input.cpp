@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -137,6 +138,20 @@ void Type(QWidget& window, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, Activate(window), Qt::Key(character.toUpper().unicode()),
                           QString(character), Qt::NoModifier);
     }
+  }
+}
+
+void PressKeyAt(QWidget& window, quint32 scanCode, Qt::Key key, const QString& text,
+                Qt::KeyboardModifiers modifiers) {
+  // Qt's test functions give no scan code, so the events go where the platform hands them on.
+  QWindow* const target = Activate(window);
+  // An X keysym is the character's code for Latin-1.
+  const quint32 keysym = text.isEmpty() ? 0 : text.front().unicode();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0, text);
+  QApplication::sendEvent(target, &press);
+  if (QWindow* focus = QApplication::focusWindow()) {
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, 0, text);
+    QApplication::sendEvent(focus, &release);
   }
 }
 

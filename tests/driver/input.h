@@ -57,6 +57,10 @@ void ChooseMenu(QWidget& window, const QString& entry);
 // Keys go to the control of that window that has the focus.
 void Press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void Type(QWidget& window, const QString& text);
+// A key as a real keyboard reports it: `scanCode` gives its place (on Linux its XKB keycode, so 10
+// to 18 for the digit row's 1 to 9), `key` and `text` what the layout and the modifiers make of it.
+void PressKeyAt(QWidget& window, quint32 scanCode, Qt::Key key, const QString& text,
+                Qt::KeyboardModifiers modifiers = {});
 // Clicks a text or number box, and types over all that it holds.
 void Enter(QWidget& window, const QString& box, const QString& text);
 

@@ -114,6 +114,35 @@ TEST_F(Editing, TheMenusShortcutsWinOverThePlayerBoxButTypingDoesNot) {
   EXPECT_THAT(UnitsOf(hMap), SizeIs(2));
 }
 
+// The keys keep their place on the keyboard: the digit row's, unshifted, gives "&" in AZERTY.
+TEST_F(Editing, TheDigitRowSetsThePlayerWhateverTheShiftAndTheLayout) {
+  constexpr quint32 DigitRow = 9;  // The XKB keycode of the key of digit 1, less 1.
+  const struct {
+    quint32 ScanCode;
+    Qt::Key Key;
+    QString Text;
+    Qt::KeyboardModifiers Modifiers;
+    int Player;
+  } cases[] = {{DigitRow + 7, Qt::Key_7, "7", {}, 7},
+               {DigitRow + 3, Qt::Key_NumberSign, "#", Qt::ShiftModifier, 3},
+               {DigitRow + 1, Qt::Key_Ampersand, "&", {}, 1},
+               {DigitRow + 2, Qt::Key_Eacute, "\u00e9", {}, 2},
+               {DigitRow + 9, Qt::Key_9, "9", Qt::ShiftModifier, 9},
+               {DigitRow + 8, Qt::Key_8, "", Qt::ControlModifier, 8},
+               {0, Qt::Key_4, "4", {}, 4},  // From a program, which knows no place.
+               {DigitRow + 10, Qt::Key_Agrave, "\u00e0", {}, 4},  // The digit 0.
+               {84, Qt::Key_5, "5", Qt::KeypadModifier, 4},
+               {DigitRow + 12, Qt::Key_Equal, "=", {}, 4}};
+  auto& numPlayer = Find<NumberBox>(*window, "numPlayer");
+  for (const auto& c : cases) {
+    PressKeyAt(*window, c.ScanCode, c.Key, c.Text, c.Modifiers);
+    EXPECT_EQ(numPlayer.Value(), c.Player) << c.Text.toStdString() << " at " << c.ScanCode;
+  }
+  PickUnit(Marine);
+  Click(View(), QPoint(100, 100));
+  EXPECT_EQ(UnitsOf(hMap).at(0).Owner, 3);
+}
+
 TEST_F(Editing, NoBoxTakesAShortcutOrIsHandedTheKeys) {
   PickUnit(Marine);
   Control(Qt::Key_L);

@@ -15,6 +15,14 @@ struct Gesture {
   Qt::KeyboardModifiers Keys;
 };
 
+// A key as the window's key handler reads it.
+struct KeyStroke {
+  int Key = 0;  // What the keyboard layout and the modifiers make of it.
+  bool OnKeypad = false;
+  // 1 to 9 for those keys of the main keyboard's digit row, by their place alone; else 0.
+  int DigitKey = 0;
+};
+
 // What every layer works on.
 struct LayerContext {
   Workspace& Main;
@@ -40,7 +48,7 @@ class LayerTool {
   // The right button drops what is chosen. When nothing was, it opens the pop-up menu instead.
   virtual bool Cancel() { return true; }
   // Answers whether the key is used up; otherwise it goes on to the control with the focus.
-  virtual bool KeyDown(int /*key*/, bool /*onKeypad*/) { return false; }
+  virtual bool KeyDown(const KeyStroke& /*key*/) { return false; }
 
  protected:
   MapHandle Map() const { return main_.CurrentMap(); }

@@ -24,7 +24,24 @@ QPoint KeypadScroll(int key) {
   }
 }
 
+// On Linux the window systems give a key's place as its XKB keycode, which is the kernel's code
+// plus 8: the digit row's 1 to 9 are 10 to 18, whatever the layout and the Shift key make of them.
+constexpr quint32 FirstDigitKeycode = 10;
+constexpr int DigitKeys = 9;
+
 }  // namespace
+
+KeyStroke ReadKey(const QKeyEvent& event) {
+  KeyStroke key{.Key = event.key(), .OnKeypad = event.modifiers().testFlag(Qt::KeypadModifier)};
+  if (key.OnKeypad) return key;
+  const quint32 place = event.nativeScanCode();
+  if (place >= FirstDigitKeycode && place < FirstDigitKeycode + DigitKeys) {
+    key.DigitKey = static_cast<int>(place - FirstDigitKeycode) + 1;
+  } else if (place == 0 && key.Key >= Qt::Key_1 && key.Key <= Qt::Key_9) {
+    key.DigitKey = key.Key - Qt::Key_0;  // A program made the event, and gave it no place.
+  }
+  return key;
+}
 
 Layers::Layers(const LayerContext& context, TerrainPicker& terrainPicker,
                ObjectPicker& objectPicker, NumberBox& numPlayer, ToolWindows& windows)
@@ -66,12 +83,16 @@ void Layers::Interrupt() {
   if (&Current() == &locations_) locations_.ForgetStaleLocations();
 }
 
-bool Layers::KeyDown(int key, bool onKeypad) {
+bool Layers::KeyDown(const KeyStroke& key) {
   if (context_.Main.CurrentMap() == NoMap) return false;
-  if (onKeypad) context_.View.ScrollTo(context_.View.Scroll() + KeypadScroll(key) * TileSize);
+  if (key.OnKeypad) {
+    context_.View.ScrollTo(context_.View.Scroll() + KeypadScroll(key.Key) * TileSize);
+  }
   // These open a dialog or remove what is being dragged.
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete) AbandonDrag();
-  return Current().KeyDown(key, onKeypad);
+  if (key.Key == Qt::Key_Return || key.Key == Qt::Key_Enter || key.Key == Qt::Key_Delete) {
+    AbandonDrag();
+  }
+  return Current().KeyDown(key);
 }
 
 // The redraw takes away the band or frame that was being dragged.

@@ -2,6 +2,7 @@
 // same in all layers.
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 
 #include "main/layers/location_layer.h"
@@ -9,6 +10,8 @@
 #include "main/layers/terrain_layer.h"
 
 namespace quorvane {
+
+KeyStroke ReadKey(const QKeyEvent& event);
 
 class Layers : public QObject {
   Q_OBJECT
@@ -23,7 +26,7 @@ class Layers : public QObject {
   // map.
   void Interrupt();
   // Answers whether the key is used up.
-  bool KeyDown(int key, bool onKeypad = false);
+  bool KeyDown(const KeyStroke& key);
 
   // Each is null unless it is the current layer.
   TerrainLayer* Terrain();

@@ -107,11 +107,11 @@ bool LocationLayer::Cancel() {
   return true;
 }
 
-bool LocationLayer::KeyDown(int key, bool /*onKeypad*/) {
+bool LocationLayer::KeyDown(const KeyStroke& key) {
   if (state_.LClicked == NoObject) return false;
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (key.Key == Qt::Key_Return || key.Key == Qt::Key_Enter) {
     main_.EditLocation(Map(), state_.LClicked);
-  } else if (key == Qt::Key_Delete) {
+  } else if (key.Key == Qt::Key_Delete) {
     LocationDelete(Map(), state_.LClicked);
     ForgetStaleLocations();
     main_.RedrawMap();

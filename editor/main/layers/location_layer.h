@@ -15,7 +15,7 @@ class LocationLayer : public LayerTool {
   void Release(const Gesture& gesture) override;
   bool DoubleClick() override;
   bool Cancel() override;
-  bool KeyDown(int key, bool onKeypad) override;
+  bool KeyDown(const KeyStroke& key) override;
 
   // Lets go of the hovered location, and of the clicked one if it is no longer there.
   void ForgetStaleLocations();

@@ -56,11 +56,11 @@ bool ObjectLayer::Cancel() {
   return true;
 }
 
-bool ObjectLayer::KeyDown(int key, bool onKeypad) {
+bool ObjectLayer::KeyDown(const KeyStroke& key) {
   // The box takes what is typed into it. Delete comes from the Edit menu, whose shortcut wins over
   // the box, and so deletes the selection from there too.
-  if (numPlayer_.hasFocus() && key != Qt::Key_Delete) return false;
-  switch (key) {
+  if (numPlayer_.hasFocus() && key.Key != Qt::Key_Delete) return false;
+  switch (key.Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (!Placing()) EditProperties();
@@ -70,17 +70,17 @@ bool ObjectLayer::KeyDown(int key, bool onKeypad) {
       break;
     case Qt::Key_Left:
     case Qt::Key_Right:
-      Move(key == Qt::Key_Left ? -1 : 1, 0);
+      Move(key.Key == Qt::Key_Left ? -1 : 1, 0);
       break;
     case Qt::Key_Up:
     case Qt::Key_Down:
-      Move(0, key == Qt::Key_Up ? -1 : 1);
+      Move(0, key.Key == Qt::Key_Up ? -1 : 1);
       break;
     case Qt::Key_P:
       numPlayer_.setFocus();
       return true;  // The letter is not meant for the box.
     default:
-      if (!onKeypad && key >= Qt::Key_1 && key <= Qt::Key_9) numPlayer_.SetValue(key - Qt::Key_0);
+      if (key.DigitKey != 0) numPlayer_.SetValue(key.DigitKey);
   }
   return false;
 }

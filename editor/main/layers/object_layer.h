@@ -17,7 +17,7 @@ class ObjectLayer : public LayerTool {
   void Drag(const Gesture& gesture) override;
   void Release(const Gesture& gesture) override;
   bool Cancel() override;
-  bool KeyDown(int key, bool onKeypad) override;
+  bool KeyDown(const KeyStroke& key) override;
 
   // The object of this number, as the layer would place it.
   ObjectChoice Choice(int number) const;

@@ -91,10 +91,10 @@ bool TerrainLayer::Cancel() {
   return true;
 }
 
-bool TerrainLayer::KeyDown(int key, bool /*onKeypad*/) {
-  if (key == Qt::Key_Minus || key == Qt::Key_Underscore) {
+bool TerrainLayer::KeyDown(const KeyStroke& key) {
+  if (key.Key == Qt::Key_Minus || key.Key == Qt::Key_Underscore) {
     picker_.SetBrushSize(picker_.BrushSize() - QSize(1, 1));
-  } else if (key == Qt::Key_Plus || key == Qt::Key_Equal) {
+  } else if (key.Key == Qt::Key_Plus || key.Key == Qt::Key_Equal) {
     picker_.SetBrushSize(picker_.BrushSize() + QSize(1, 1));
   } else {
     return false;

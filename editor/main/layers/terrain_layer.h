@@ -16,7 +16,7 @@ class TerrainLayer : public LayerTool {
   void Drag(const Gesture& gesture) override;
   void Release(const Gesture& gesture) override;
   bool Cancel() override;
-  bool KeyDown(int key, bool onKeypad) override;
+  bool KeyDown(const KeyStroke& key) override;
 
   // The pop-up menu's commands on the selected tiles.
   void CreateBrush();

@@ -1,4 +1,6 @@
+#include <new>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "archive/archive.h"
@@ -12,7 +14,12 @@ namespace {
 
 std::optional<Bytes> ReadScenarioMember(const char* path) {
   const auto archive = Archive::OpenToRead(path);
-  if (archive && !archive->Has(ScenarioMember)) return std::nullopt;
+  // Damage to the archive's tables can hide the scenario too. Either way, the user is told.
+  if (archive && !archive->Has(ScenarioMember)) {
+    ShowError(std::string(path) + "\r\nThis archive holds no scenario (" + ScenarioMember +
+              "), so it is no map, or a damaged one.");
+    return std::nullopt;
+  }
   auto file = archive ? archive->Read(ScenarioMember) : std::nullopt;
   if (!file) ShowError(path, "MapOpen - Could not open file");
   return file;
@@ -45,7 +52,12 @@ std::optional<Scenario> LoadScenario(const char* path) {
 }  // namespace
 
 bool MapClass::MapOpen(const char* path) {
-  auto scenario = LoadScenario(path);
+  std::optional<Scenario> scenario;
+  try {
+    scenario = LoadScenario(path);
+  } catch (const std::bad_alloc&) {
+    ShowError(std::string(path) + "\r\nThere is not enough memory to open this map.");
+  }
   if (!scenario) return false;
   scenario_ = std::move(*scenario);
   return TerainLoad();

@@ -164,7 +164,11 @@ TEST_F(Damage, ToArchives) {
   ForEachSeed(100, [&](Dice& dice) {
     const std::string file = DamagedArchive(dice.Pick(archives), dice);
     Put(Damaged, file);
+    messages.Take();
     const bool opened = MapClose(OpenMap(Damaged));
+    if (!opened) {
+      EXPECT_THAT(messages.Take(), testing::Not(testing::IsEmpty()));
+    }
     ExtractMembers();
     messages.Take();
     if (MapAddFile(Damaged, "added", "new.wav")) {

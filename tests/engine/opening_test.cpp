@@ -119,15 +119,39 @@ TEST_F(Opening, RefusesWhatItCannotEdit) {
             1);
 }
 
-TEST_F(Opening, ReportsAFileThatIsNoMap) {
+// Every refusal says why, so that Open never seems to do nothing.
+TEST_F(Opening, ReportsEveryFileThatIsNoMap) {
+  MakeArchive("map.scm", {{ScenarioMember, Section("DIM ", Words({2, 2}))}});
+  const std::string map = Contents("map.scm");
+  const auto word = [&map](int index) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, map.data() + 4 * index, sizeof(value));
+    return value;
+  };
+  const auto overwritten = [&map](std::size_t at, std::size_t size) {
+    return std::string(map).replace(at, size, std::string(size, '\x55'));
+  };
+  constexpr std::size_t headerSize = 32;
+  constexpr std::size_t hashEntrySize = 16;
+  constexpr char notOpened[] = "MapOpen - Could not open file";
+
+  MakeArchive("sounds.scm", {{"a.wav", "sound"}});
   Put("text.scm", "not an archive");
-  for (const char* path : {"missing.scm", "text.scm", "."}) {
-    EXPECT_EQ(OpenMap(path), NoMap);
-    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapOpen - Could not open file", path)));
+  Put("empty.scm", "");
+  Put("headless.scm", map.substr(headerSize));
+  Put("hashes.scm", overwritten(word(4), word(6) * hashEntrySize));
+  Put("blocks.scm", overwritten(word(5), word(7) * hashEntrySize));
+  Put("data.scm", overwritten(headerSize, 16));
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.scm", notOpened},  {".", notOpened},
+      {"text.scm", notOpened},     {"empty.scm", notOpened},
+      {"headless.scm", notOpened}, {"sounds.scm", ErrorTitle},
+      {"hashes.scm", ErrorTitle},  {"blocks.scm", ErrorTitle},
+      {"data.scm", notOpened}};
+  for (const auto& [path, title] : cases) {
+    EXPECT_EQ(OpenMap(path), NoMap) << path;
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(title, path))) << path;
   }
-  MakeArchive("sounds.mpq", {{"a.wav", "sound"}});
-  EXPECT_EQ(OpenMap("sounds.mpq"), NoMap);
-  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 TEST_F(Opening, DerivesEachGamesBlocksFromTheOthers) {

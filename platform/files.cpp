@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <string>
+#include <utility>
 
+#include "platform/system.h"
 #include "platform/text.h"
 
 namespace quorvane {
@@ -52,7 +55,28 @@ Path FollowLinks(Path path) {
 
 Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
 
-std::string DraftStem() { return ".quorvane-" + std::to_string(getpid()) + '-'; }
+constexpr char DraftPrefix[] = ".quorvane-";
+constexpr char DraftSuffix[] = ".tmp";
+
+std::string DraftStem() { return DraftPrefix + std::to_string(getpid()) + '-'; }
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The process that named a draft ".quorvane-<process>-<attempt>.tmp"; nothing for other names.
+std::optional<int> DraftWriter(std::string_view name) {
+  if (!name.starts_with(DraftPrefix) || !name.ends_with(DraftSuffix)) return std::nullopt;
+  name.remove_prefix(std::size(DraftPrefix) - 1);
+  name.remove_suffix(std::size(DraftSuffix) - 1);
+  const std::size_t dash = name.find('-');
+  if (dash == name.npos || !IsNumber(name.substr(0, dash)) || !IsNumber(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  int pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+  return error == std::errc() ? std::optional(pid) : std::nullopt;
+}
 
 }  // namespace
 
@@ -96,10 +120,28 @@ FileReplacement::FileReplacement(const Path& target) : target_(FollowLinks(targe
 
 FileReplacement::~FileReplacement() {
   if (!draft_.empty()) unlink(draft_.c_str());
+  if (hold_ >= 0) close(hold_);
 }
 
 bool FileReplacement::IsDraft(const Path& file) {
   return file.filename().native().starts_with(DraftStem());
+}
+
+void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    const Path& file = entry->path();
+    const auto writer = DraftWriter(file.filename().native());
+    if (!writer || ProcessRuns(*writer) || !entry->is_regular_file(error) ||
+        entry->is_symlink(error)) {
+      continue;
+    }
+    // A writer on another machine, or in another set of process ids, still holds its draft.
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(file.c_str());
+    close(descriptor);
+  }
 }
 
 std::error_code FileReplacement::CreateDraft() {
@@ -119,7 +161,11 @@ std::error_code FileReplacement::CreateDraft() {
     const auto error =
         WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, exists ? PrivateFileMode : NewFileMode,
                        [](int) { return true; });
-    if (!error) draft_ = draft;
+    if (!error) {
+      draft_ = draft;
+      hold_ = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+      if (hold_ >= 0) flock(hold_, LOCK_EX | LOCK_NB);
+    }
     if (error != std::errc::file_exists) return error;
   }
 }
@@ -141,6 +187,7 @@ std::error_code FileReplacement::Commit(Flush flush) {
   if (error) return error;
   if (rename(draft_.c_str(), target_.c_str()) != 0) return LastError();
   draft_.clear();
+  if (hold_ >= 0) close(std::exchange(hold_, -1));
 
   // The new file is in place whether or not its folder can be flushed.
   WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);

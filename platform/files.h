@@ -52,6 +52,9 @@ class FileReplacement {
 
   // Whether a file is a draft that this process is building.
   static bool IsDraft(const Path& file);
+  // Deletes the drafts in a folder that were left by a process that no longer runs, as when a save
+  // was killed. A draft that its writer still holds, or any other file, stays.
+  static void RemoveAbandonedDrafts(const Path& folder);
 
   // Why the draft could not be created, if so.
   std::error_code Error() const { return error_; }
@@ -66,6 +69,7 @@ class FileReplacement {
 
   Path target_;
   Path draft_;
+  int hold_ = -1;  // Locks the draft, for writers whose process ids mean nothing here.
   std::error_code error_;
 };
 

@@ -30,6 +30,11 @@ Path StateFolder() { return UserFolder("XDG_STATE_HOME", ".local/state"); }
 
 void SurviveFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
+bool ProcessRuns(int pid) {
+  // Zero and negative ids would name process groups.
+  return pid > 0 && (kill(pid, 0) == 0 || errno == EPERM);
+}
+
 bool CrashesInTrial(const std::function<void()>& work) {
   constexpr unsigned patienceSeconds = 10;
   const pid_t child = fork();

@@ -20,6 +20,9 @@ Path StateFolder();
 // Makes a write beyond the file-size limit fail like any other, instead of ending the process.
 void SurviveFileSizeLimit();
 
+// Whether a process of this id runs here. One that is not ours to signal runs too.
+bool ProcessRuns(int pid);
+
 // Runs `work` in a copy of the process, and answers whether it crashed or hung there. It takes some
 // milliseconds, and `work` must use no window. What it does to files is done for real.
 bool CrashesInTrial(const std::function<void()>& work);

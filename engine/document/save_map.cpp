@@ -79,6 +79,7 @@ bool CheckStringsFit(const Scenario& scenario) {
 }
 
 bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
+  FileReplacement::RemoveAbandonedDrafts(path.has_parent_path() ? path.parent_path() : ".");
   FileReplacement replacement(path);
   auto archive = replacement.Error() ? std::nullopt : Archive::Create(replacement.Draft());
   if (!archive) {

@@ -1,4 +1,9 @@
 // What a saved map holds, the two questions, and saves that fail.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "scenario_test.h"
 
 namespace quorvane {
@@ -10,6 +15,18 @@ using Saving = ScenarioTest;
 
 constexpr int StartLocation = 214;
 constexpr int MineralField = 176;
+
+std::string DraftOf(const std::string& writer, const std::string& attempt = "0") {
+  return ".quorvane-" + writer + "-" + attempt + ".tmp";
+}
+
+// The id of a process that has ended.
+std::string EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(EXIT_SUCCESS);
+  waitpid(child, nullptr, 0);
+  return std::to_string(child);
+}
 
 TEST_F(Saving, WritesTheSectionsOfEachFormat) {
   const std::string players = "VCOD:1040 IOWN:12 OWNR:12 ERA:2 DIM:4 SIDE:12 MTXM:8192 PUNI:5700 ";
@@ -168,6 +185,43 @@ TEST_F(Saving, LeavesTheOldFileWhereverTheDiskFills) {
     ASSERT_EQ(Contents("made.scm"), "the old map");
     ASSERT_THAT(Listing("."), ElementsAre("made.scm"));
   }
+}
+
+TEST_F(Saving, RemovesTheDraftsOfEndedSavesAndNoOtherFile) {
+  const std::string ended = EndedProcess();
+  const std::string abandoned[] = {DraftOf(ended), DraftOf(ended, "17")};
+  const std::string kept[] = {DraftOf(std::to_string(getpid())),
+                              DraftOf("1"),
+                              DraftOf(ended) + "~",
+                              DraftOf(ended).substr(1),
+                              DraftOf(ended, "x"),
+                              DraftOf(ended, ""),
+                              DraftOf("", ended),
+                              DraftOf("-" + ended),
+                              DraftOf(ended + "0000000000"),
+                              ".quorvane-" + ended + ".tmp",
+                              DraftOf(ended, "2"),
+                              DraftOf(ended, "3"),
+                              DraftOf(ended, "4"),
+                              "map.scm",
+                              "other"};
+  for (const std::string& name : abandoned) Put(name, "draft");
+  for (const std::string& name : std::span(kept).first(10)) Put(name, "draft");
+  // A writer on another machine holds its draft, whatever its process id means here.
+  Put(kept[10], "draft");
+  const int held = open(kept[10].c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  fs::create_directory(kept[11]);
+  fs::create_symlink("map.scm", kept[12]);
+  fs::create_directory("other");
+  Put(Path("other") / DraftOf(ended), "draft");
+
+  EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 1);
+  close(held);
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  std::ranges::sort(expected);
+  EXPECT_EQ(Listing("."), expected);
+  EXPECT_THAT(Listing("other"), ElementsAre(DraftOf(ended)));
 }
 
 TEST_F(Saving, ReportsWhatCannotBeWritten) {

@@ -66,6 +66,10 @@ TEST_F(KilledSave, LeavesTheWholeOldMapOrTheWholeNewOne) {
     return true;
   });
   std::cout << replaced << " kills left the second map\n";
+
+  // What the killed saves left behind goes with the next save.
+  EXPECT_TRUE(first.Save());
+  EXPECT_THAT(Listing("."), testing::ElementsAre(File));
 }
 
 }  // namespace

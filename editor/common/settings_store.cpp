@@ -84,11 +84,23 @@ void SaveSettings(const Settings& settings) {
   key.Save();
 }
 
+void SaveGridSettings(const Settings& settings) {
+  const std::string_view grid[] = {"GridX", "GridY", "GridOn", "GridSnap"};
+  RegistryKey key(EditorKey);
+  ForEachSetting(settings, [&](const char* name, const auto& value) {
+    if (std::ranges::find(grid, name) != std::end(grid)) key.Set(name, value);
+  });
+  key.Save();
+}
+
 void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen) {
   Settings settings = LoadSettings();
   if (!(settings.*dialog).UseLast) return;
-  (settings.*dialog).Folder = GetFolder(chosen);
-  SaveSettings(settings);
+  ForEachSetting(settings, [&](const char* name, const auto& value) {
+    if (static_cast<const void*>(&value) == &(settings.*dialog).Folder) {
+      SaveSettingString(name, GetFolder(chosen));
+    }
+  });
 }
 
 void SetDataPath(const Path& folder) { SaveSettingString(DataPathValue, folder); }

@@ -44,7 +44,11 @@ void InitSettings();
 Settings LoadSettings();
 void SaveSettings(const Settings& settings);
 
-// Makes a file dialog start beside `chosen` next time, if it is set to follow the user.
+// Writes the grid's spacing and its two flags, as exit stores them, and no other setting.
+void SaveGridSettings(const Settings& settings);
+
+// Makes a file dialog start beside `chosen` next time, if it is set to follow the user. Writes
+// only that folder.
 void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen);
 
 inline Path GetDataPath() { return ReadDataPath(); }

@@ -81,7 +81,7 @@ void frmMap::closeEvent(QCloseEvent* event) {
     settings.GridY = grid_.GridY;
     settings.GridOn = grid_.GridOn;
     settings.GridSnap = grid_.GridSnap;
-    SaveSettings(settings);
+    SaveGridSettings(settings);
   }
   Shutdown();
 }

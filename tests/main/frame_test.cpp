@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "main_window_test.h"
+#include "platform/registry.h"
 
 namespace quorvane {
 namespace {
@@ -61,6 +62,32 @@ TEST_F(StartUp, TheGridOutlivesARunOnlyWhenSetToUseLast) {
   EXPECT_FALSE(window->Grid().GridOn);
   ChooseMenu(*window, "mnuF_12");
   EXPECT_TRUE(LoadSettings().GridOn);
+}
+
+TEST_F(StartUp, OpenAndExitWriteOnlyTheSettingsTheyStore) {
+  ASSERT_TRUE(StartEditor());
+  const auto stored = [](const char* name) {
+    return RegistryKey(EditorKey).Text(name).value_or("(missing)");
+  };
+  const Path folder = sandbox / "maps";
+  std::filesystem::create_directory(folder);
+  const MapHandle made = NewMap();
+  EXPECT_EQ(MapSave(made, (folder / "a.scm").c_str(), FormatHybrid), 1);
+  MapClose(made);
+  // Values that a round trip through all the settings would put right, behind the editor's back.
+  RegistryKey key(EditorKey);
+  for (const char* name : {"MAX_UNIT", "GridY", "PathSaveLast"}) key.Set(name, "odd");
+  key.Save();
+
+  OpenFile(folder / "a.scm");
+  EXPECT_EQ(stored("PathOpen"), folder.native());
+  for (const char* name : {"MAX_UNIT", "GridY", "PathSaveLast"}) EXPECT_EQ(stored(name), "odd");
+
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(stored("GridY"), "32");
+  for (const char* name : {"MAX_UNIT", "PathSaveLast"}) EXPECT_EQ(stored(name), "odd");
+  EXPECT_EQ(stored("PathOpen"), folder.native());
 }
 
 TEST_F(StartUp, ASecondEditorLeavesTheFirstOnesFilesAlone) {

@@ -75,6 +75,21 @@ TEST_F(MapDialogs, NewMapMakesWhatWasDescribed) {
   EXPECT_EQ(TileAt(made, 0, 0) / TilesPerGroup, 6);
 }
 
+TEST_F(MapDialogs, NewMapSaysWhatSizeIsTooLarge) {
+  const MapHandle before = window->CurrentMap();
+  for (const auto& [width, height] : {std::pair("0", "64"), std::pair("64", "1025")}) {
+    Describe([&](QWidget& dialog) {
+      Enter(dialog, "numWidth", width);
+      Enter(dialog, "numHeight", height);
+      Click(dialog, "cmdOK");
+    });
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ErrorTitle, "Each side must be from 1 to 1024 tiles."),
+                            IsMessage("Quorvane Debug", "Failed to create a new map!")));
+    EXPECT_EQ(window->CurrentMap(), before);
+  }
+}
+
 TEST_F(MapDialogs, NewMapListsTheTerrainsOfTheChosenTileset) {
   const std::vector<std::pair<int, QString>> lists{
       {3, "Null,Creep,Magma,Dirt,Lava,Shale,Broken Rock,High Dirt,High Lava,High Shale"},

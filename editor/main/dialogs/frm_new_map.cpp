@@ -1,10 +1,12 @@
 #include "main/dialogs/frm_new_map.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/terrain_types.h"
 #include "common/text_colors.h"
+#include "platform/message_box.h"
 
 namespace quorvane {
 namespace {
@@ -14,6 +16,8 @@ constexpr int DefaultClutter = 5;
 
 constexpr TilesetId Jungle = 4;
 constexpr TerrainCode JungleFloor = 8;
+
+bool IsValidSide(int tiles) { return tiles >= 1 && tiles <= MaxMapSide; }
 
 struct TilesetEntry {
   const char* Name;
@@ -81,7 +85,15 @@ frmNewMap::frmNewMap(Workspace& workspace) : Dialog("frmNewMap", "New Map", work
   connect(lstTilesets_, &QListWidget::itemClicked, this, [this] { ShowTerrainList(); });
   OnClick(cmdCancel, [this] { hide(); });
   OnClick(cmdOK, [this, &workspace] {
-    workspace.FileNewMap(Request());
+    const NewMapRequest request = Request();
+    // The engine refuses such a map without saying why.
+    if (!IsValidSide(request.Width) || !IsValidSide(request.Height)) {
+      ShowError("A map of " + std::to_string(request.Width) + " x " +
+                std::to_string(request.Height) +
+                " tiles cannot be made.\r\nEach side must be from 1 to " +
+                std::to_string(MaxMapSide) + " tiles.");
+    }
+    workspace.FileNewMap(request);
     hide();
   });
 }

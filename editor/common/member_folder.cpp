@@ -51,6 +51,7 @@ bool IsReservedMember(std::string_view member) {
 }
 
 Path MemberFolder::FileOf(const std::string& member) {
+  if (!HasLocation()) return {};
   std::string name = Escape(member);
   if (name.empty() || name.size() > LongestFileName) {
     const QByteArray digest =
@@ -64,6 +65,7 @@ Path MemberFolder::FileOf(const std::string& member) {
 std::optional<std::vector<std::string>> MemberFolder::Members() const {
   std::error_code error;
   std::vector<std::string> members;
+  if (!HasLocation()) return members;
   for (const Path& file : FilesIn(location_, error)) {
     const std::string name = file.filename();
     if (const auto known = longNames_.find(name); known != longNames_.end()) {
@@ -85,22 +87,27 @@ std::optional<std::string> MemberFolder::Find(std::string_view member) const {
 }
 
 std::error_code MemberFolder::Create() const {
+  if (!HasLocation()) return std::make_error_code(std::errc::no_such_file_or_directory);
   std::error_code error;
   fs::create_directory(location_, error);
   return error;
 }
 
 void MemberFolder::Empty() const {
+  if (!HasLocation()) return;
   std::error_code ignored;
   for (const Path& file : FilesIn(location_, ignored)) fs::remove(file, ignored);
 }
 
 void MemberFolder::Remove() const {
+  if (!HasLocation()) return;
   Empty();
   std::error_code ignored;
   fs::remove(location_, ignored);
 }
 
-MemberFolder SoundCacheFolder() { return MemberFolder(DataFile("sounds")); }
+MemberFolder SoundCacheFolder() {
+  return MemberFolder(HasDataFolder() ? DataFile("sounds") : Path());
+}
 
 }  // namespace quorvane

@@ -18,12 +18,14 @@ bool IsReservedMember(std::string_view member);
 
 // A file is named after its member, with "^" for "\". Member names come from maps and may hold
 // anything, so whatever could leave the folder or be misread is escaped like "%2F".
+// A folder without a location, as when there is no data folder, holds nothing and takes nothing.
 class MemberFolder {
  public:
   explicit MemberFolder(Path location) : location_(std::move(location)) {}
 
   const Path& Location() const { return location_; }
-  // Where a member is kept; always directly inside the folder.
+  bool HasLocation() const { return !location_.empty(); }
+  // Where a member is kept; always directly inside the folder. Empty when it has no location.
   Path FileOf(const std::string& member);
 
   // The sorted names of the members that are there; nothing when the folder cannot be read.
@@ -41,7 +43,7 @@ class MemberFolder {
   std::map<std::string, std::string> longNames_;  // Members too long for a file name, by file.
 };
 
-// The subfolder "sounds" of the data folder.
+// The subfolder "sounds" of the data folder; without a location when there is none.
 MemberFolder SoundCacheFolder();
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 #include "common/messages.h"
 #include "common/paths.h"
@@ -104,6 +105,15 @@ void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen) {
 }
 
 void SetDataPath(const Path& folder) { SaveSettingString(DataPathValue, folder); }
+
+void ReportNoDataFolder() {
+  static bool reported = false;
+  if (std::exchange(reported, true)) return;
+  ShowWarning(
+      "Quorvane has no data folder.\r\n"
+      "Maps open without their sounds and other files, and saving one asks first.\r\n"
+      "To set the data folder, choose Tools > Options and fill in Data under Folder Paths.");
+}
 
 Path DataFile(std::string_view name) { return FindIgnoringCase(GetDataPath(), name); }
 

@@ -53,6 +53,11 @@ void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen);
 
 inline Path GetDataPath() { return ReadDataPath(); }
 void SetDataPath(const Path& folder);
+// Without a data folder, nothing that belongs in one is written anywhere: not the member folders,
+// nor the sound cache.
+inline bool HasDataFolder() { return !GetDataPath().empty(); }
+// Says, once a run, that there is no data folder, what that means and how to set one.
+void ReportNoDataFolder();
 // A file of the data folder, in whatever case of letters it has there.
 Path DataFile(std::string_view name);
 

@@ -123,6 +123,12 @@ void frmFileImport::EnableCommands(bool extract, bool change, bool play) {
 }
 
 void frmFileImport::Add() {
+  if (!Members().HasLocation()) {
+    return ShowError(
+        "Files cannot be added to this map: it was opened while Quorvane had no data folder "
+        "to keep them in.\r\nTo set the data folder, choose Tools > Options and fill in Data "
+        "under Folder Paths. Then open the map again.");
+  }
   const Path source = host_.CDLOpen(
       {.Title = "Add File",
        .Filter = "All Files (*.*)|*.*|Sound Files (*.wav)|*.wav|Scenario files (*.chk)|*.chk"});

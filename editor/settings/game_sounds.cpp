@@ -46,6 +46,10 @@ std::optional<GameSound> SoundOf(const QTreeWidgetItem* node) {
 }
 
 std::optional<Path> FetchSound(MemberFolder& cache, const GameSound& sound) {
+  if (!cache.HasLocation()) {
+    ReportNoDataFolder();
+    return std::nullopt;
+  }
   if (auto cached = FindMemberFile(cache, sound.Member)) return cached;
   const std::optional<Path> archive = ArchiveOf(sound.Source);
   if (!archive) return std::nullopt;

@@ -82,7 +82,13 @@ bool Report(Outcome outcome, const Message& notOpened, const Message& failed) {
 bool WriteMemberList(const std::string& archivePath) {
   const auto archive = Archive::OpenToRead(archivePath);
   if (!archive) return Fail(Warning(OpenFailedText + archivePath, "MapGetListFile Error"));
-  const Path list = ReadDataPath() / ListFileMember;
+  // With no data folder, the list would land in whatever folder is current.
+  const Path dataFolder = ReadDataPath();
+  if (dataFolder.empty()) {
+    ShowError("The list of the archive's members was not written: Quorvane has no data folder.");
+    return false;
+  }
+  const Path list = dataFolder / ListFileMember;
   const auto error = WriteScratchFile(list, AsBytes(ListText(MemberNames(*archive))));
   if (error) ShowError("Could not write " + list.native() + ": " + error.message() + '.');
   return !error;

@@ -94,9 +94,14 @@ bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
 
 bool WriteMap(const Scenario& scenario, const Path& path, int format) {
   const Bytes scenarioFile = WriteScenario(scenario, format);
-  const Path temporary = ReadDataPath() / TemporaryScenario;
-  if (const auto error = WriteScratchFile(temporary, scenarioFile)) {
-    return FailToWrite(temporary, error.message());
+  // The archive is written from memory. The copy of its scenario goes in the data folder or
+  // nowhere.
+  const Path dataFolder = ReadDataPath();
+  if (!dataFolder.empty()) {
+    const Path temporary = dataFolder / TemporaryScenario;
+    if (const auto error = WriteScratchFile(temporary, scenarioFile)) {
+      return FailToWrite(temporary, error.message());
+    }
   }
   return WriteArchive(path, scenarioFile);
 }

@@ -28,7 +28,9 @@ class FakeHost : public Host {
   void EditLocation(MapHandle /*hMap*/, int index) override { EditedLocations.push_back(index); }
 
   MemberFolder& Members(MapHandle hMap) override {
-    auto& folder = members_.try_emplace(hMap, GetDataPath() / std::to_string(hMap)).first->second;
+    // As the main window does, a map opened without a data folder has no member folder.
+    const Path location = HasDataFolder() ? GetDataPath() / std::to_string(hMap) : Path();
+    auto& folder = members_.try_emplace(hMap, location).first->second;
     folder.Create();
     return folder;
   }

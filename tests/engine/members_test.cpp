@@ -258,5 +258,15 @@ TEST_F(Members, OfASignedArchiveAreReadButNotChanged) {
   EXPECT_EQ(OpenMap(Map), NoMap);
 }
 
+// The list and the scratch copy of a saved scenario belong in the data folder, and nowhere else.
+TEST_F(Members, WithoutADataFolderNothingIsWrittenInTheCurrentOne) {
+  SetRegistry(EditorKey, "PathData", "");
+  EXPECT_EQ(MapGetListFile(Map), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "no data folder")));
+  EXPECT_EQ(MapSave(hMap, "saved.scm", FormatHybrid), 1);
+  EXPECT_NE(OpenMap("saved.scm"), NoMap);
+  EXPECT_THAT(Listing("."), ElementsAre(Map, "saved.scm"));
+}
+
 }  // namespace
 }  // namespace quorvane

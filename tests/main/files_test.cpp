@@ -207,6 +207,26 @@ TEST_F(Files, MembersThatWereNotExtractedAreNotDroppedWithoutAsking) {
   EXPECT_TRUE(Contents(file) == before);
 }
 
+TEST_F(Files, WithoutADataFolderNothingOfItsIsWrittenElsewhere) {
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const std::string before = Contents(file);
+  SetDataPath("");
+  OpenFile(file);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "no data folder")));
+  OpenFile(file);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  PlaceUnit();
+  Save();
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(WarningTitle, "without them")));
+  EXPECT_TRUE(Contents(file) == before);
+  messages.WillAnswer({Answer::Yes});
+  Save();
+  TenSecondsPass();
+  EXPECT_THAT(Listing("."), ElementsAre("sounds.bak.scm", "sounds.scm"));
+  SetDataPath(sandbox.Data());
+  EXPECT_EQ(UnitsIn(file), 1u);
+}
+
 TEST_F(Files, AQuickSaveAsksBeforeReplacingAnotherFile) {
   OpenFile(MakeFile("duel.SCM"));
   PlaceUnit();

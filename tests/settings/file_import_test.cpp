@@ -192,6 +192,23 @@ TEST_F(FileImport, AFailureIsReportedAndLeavesTheListsTrue) {
   });
 }
 
+TEST_F(FileImport, AMapOpenedWithoutADataFolderTakesNoFile) {
+  SetDataPath("");
+  const MapHandle opened = NewMap();
+  Put(sandbox / "boom.wav", "boom");
+  WhileModal(
+      "frmFileImport", [&] { window.Load(opened); },
+      [&](QWidget&) {
+        messages.Take();  // The search for the data folder, which was declined.
+        host.FilesToChoose = {sandbox / "boom.wav"};
+        Click(window, "cmdAdd");
+        EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "no data folder")));
+        EXPECT_THAT(Rows(files), IsEmpty());
+        Press(window, Qt::Key_Escape);
+      });
+  EXPECT_THAT(Listing("."), ElementsAre("boom.wav"));
+}
+
 TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
   Put(DataFile("sounds.lst"),
       "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Absent.wav\n##\n##\n"

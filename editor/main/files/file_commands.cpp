@@ -68,6 +68,7 @@ void FileCommands::FileOpenMap(const Path& path) {
   if (!MapOpen(path.c_str(), &hMap)) return ShowError("Error opening " + path.native());
   OpenMapEntry& map = maps_.Add(hMap, path);
   map.MapNamed = true;
+  if (!map.Members.HasLocation()) ReportNoDataFolder();
   map.MembersIncomplete = !ExtractMapFiles(path, map.Members);
   AddRecentMap(path);
   emit MapAdded(hMap);

@@ -45,6 +45,7 @@ SaveTarget Target(MapHandle hMap, const Path& mapPath, const std::string& infix)
 }  // namespace
 
 bool ExtractMapFiles(const Path& archive, MemberFolder& members) {
+  if (!members.HasLocation()) return false;
   const auto list =
       MapGetListFile(archive.c_str()) ? ReadFile(GetDataPath() / ListFileMember) : std::nullopt;
   if (!list) return false;

@@ -20,7 +20,8 @@ bool OpenMaps::ClaimDataFolder() {
 OpenMapEntry& OpenMaps::Add(MapHandle hMap, const Path& path) {
   // If the setting now names a folder that cannot be had, the previous one goes on serving.
   ClaimDataFolder();
-  const MemberFolder members(dataFolder_.empty() ? Path() : dataFolder_ / std::to_string(hMap));
+  const bool noFolder = dataFolder_.empty() || !HasDataFolder();
+  const MemberFolder members(noFolder ? Path() : dataFolder_ / std::to_string(hMap));
   members.Remove();  // It may be left over from a crash.
   members.Create();
   return slots_.at(hMap).emplace(OpenMapEntry{members, path});

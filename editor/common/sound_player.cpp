@@ -39,6 +39,9 @@ class SoundPlayer::Playback {
     sink_.start(&samples_);
   }
 
+  // A device can be listed and still fail to open, as when its sound server has gone.
+  bool Opened() const { return sink_.error() != QAudio::OpenError; }
+
  private:
   QBuffer samples_;
   QAudioSink sink_;
@@ -48,14 +51,17 @@ SoundPlayer::SoundPlayer() = default;
 
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::Play(const Path& file) {
+SoundPlayer::Outcome SoundPlayer::Play(const Path& file) {
   Stop();
   const std::optional<Wave> wave = ParseWave(ReadFile(file).value_or(Bytes()));
-  if (!wave) return;
+  if (!wave) return Outcome::NotPlayable;
   const QAudioDevice device = OutputDevice();
-  if (!device.isNull() && device.isFormatSupported(FormatOf(*wave))) {
-    playback_ = std::make_unique<Playback>(device, *wave);
-  }
+  if (device.isNull()) return Outcome::NoDevice;
+  if (!device.isFormatSupported(FormatOf(*wave))) return Outcome::NotPlayable;
+  playback_ = std::make_unique<Playback>(device, *wave);
+  if (playback_->Opened()) return Outcome::Playing;
+  playback_.reset();
+  return Outcome::NoDevice;
 }
 
 void SoundPlayer::Stop() { playback_.reset(); }

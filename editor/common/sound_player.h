@@ -1,4 +1,5 @@
-// Plays one sound file at a time. Without a sound device it stays silent.
+// Plays one sound file at a time. Without a sound device it stays silent, and says so to its
+// caller.
 #pragma once
 
 #include <memory>
@@ -12,9 +13,11 @@ class SoundPlayer {
   SoundPlayer();
   ~SoundPlayer();
 
+  enum class Outcome { Playing, NotPlayable, NoDevice };
+
   // Stops the previous sound and returns at once. A file that is missing, or is no uncompressed
   // wave file, plays nothing.
-  void Play(const Path& file);
+  Outcome Play(const Path& file);
   void Stop();
 
  private:

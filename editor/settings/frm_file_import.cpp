@@ -1,5 +1,7 @@
 #include "settings/frm_file_import.h"
 
+#include <utility>
+
 #include "common/code_page.h"
 #include "common/map_strings.h"
 #include "common/messages.h"
@@ -60,6 +62,7 @@ frmFileImport::frmFileImport(Host& host)
 
 void frmFileImport::Load(MapHandle hMap) {
   hMap_ = hMap;
+  noDeviceTold_ = false;
   FillFiles();
   if (!LoadTreeFromList(host_, *tvwMPQ_, "sounds.lst")) return;
   tvwMPQ_->SelectFirst();
@@ -111,7 +114,7 @@ void frmFileImport::NodeClicked() {
   lstWavs_->SelectNone();
   EnableCommands(true, false, true);
   cmdAddMPQ_->setEnabled(true);
-  Play();
+  Play(true);
 }
 
 void frmFileImport::EnableCommands(bool extract, bool change, bool play) {
@@ -221,8 +224,11 @@ void frmFileImport::SaveCopy(const Path& source, const std::string& name) {
   if (!target.empty()) CopyFile(source, target);
 }
 
-void frmFileImport::Play() {
-  if (const auto file = ChosenSound()) player_.Play(*file);
+void frmFileImport::Play(bool clicked) {
+  const auto file = ChosenSound();
+  if (!file || player_.Play(*file) != SoundPlayer::Outcome::NoDevice) return;
+  if (clicked && std::exchange(noDeviceTold_, true)) return;
+  ShowWarning("No sound device could be opened, so the sound cannot be played.");
 }
 
 std::optional<Path> frmFileImport::ChosenSound() {

@@ -42,7 +42,8 @@ class frmFileImport : public Dialog {
   void DeleteWavName(const std::string& name);
   void Extract();
   void SaveCopy(const Path& source, const std::string& name);
-  void Play();
+  // A click on a game sound plays it too, but that says only once per opening that it cannot.
+  void Play(bool clicked = false);
   std::optional<Path> ChosenSound();
   std::optional<Path> FileOfWavName(const std::string& name);
 
@@ -50,6 +51,7 @@ class frmFileImport : public Dialog {
   MapHandle hMap_ = NoMap;
   MemberFolder cache_ = SoundCacheFolder();
   SoundPlayer player_;
+  bool noDeviceTold_ = false;  // Since the window was loaded.
 
   NameList* lstFiles_ = new NameList("lstFiles");
   NameList* lstWavs_ = new NameList("lstWavs");

@@ -40,10 +40,12 @@ TEST(Sound, WaveFilesGiveTheirSamplesOrAreRefused) {
   }
 }
 
-TEST(Sound, WithoutADeviceNothingIsPrinted) {
+TEST(Sound, WithoutADeviceNothingIsPrintedAndTheCallerIsTold) {
   testing::internal::CaptureStderr();
-  SoundPlayer().Play(AppFolder() / "data/startup.wav");
+  SoundPlayer player;
+  EXPECT_EQ(player.Play(AppFolder() / "data/startup.wav"), SoundPlayer::Outcome::NoDevice);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(player.Play(AppFolder() / "data/units.lst"), SoundPlayer::Outcome::NotPlayable);
 }
 
 }  // namespace

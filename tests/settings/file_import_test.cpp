@@ -209,6 +209,25 @@ TEST_F(FileImport, AMapOpenedWithoutADataFolderTakesNoFile) {
   EXPECT_THAT(Listing("."), ElementsAre("boom.wav"));
 }
 
+// There is no sound server where the tests run.
+TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
+  Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Blue.wav\n##\n##\n###");
+  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  Manage([&] {
+    ClickRow(files, 0);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), noDevice);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), noDevice);
+    // Each click on a game sound plays it, but says so only once.
+    ClickItem(tree, 1);
+    EXPECT_THAT(messages.Take(), noDevice);
+    ClickItem(tree, 1);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+  });
+}
+
 TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
   Put(DataFile("sounds.lst"),
       "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Absent.wav\n##\n##\n"

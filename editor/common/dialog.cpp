@@ -6,10 +6,66 @@
 #include <QWindow>
 
 namespace quorvane {
+namespace {
+
+QMargins FrameOf(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+void FitToScreen(QWidget& window) {
+  if (window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    return;
+  }
+  const QRect available = window.screen()->availableGeometry();
+  const QMargins frame = FrameOf(window);
+  const QSize room = available.size().shrunkBy(frame).expandedTo({1, 1});
+  if (window.width() <= room.width() && window.height() <= room.height()) return;
+
+  const QSize fitted = window.size().boundedTo(room);
+  if (window.minimumSize() == window.maximumSize()) {
+    window.setFixedSize(fitted);
+  } else {
+    window.setMinimumSize(window.minimumSize().boundedTo(room));
+    window.resize(fitted);
+  }
+  QRect outer({}, fitted.grownBy(frame));
+  outer.moveCenter(available.center());
+  window.move(outer.topLeft());
+}
+
+class ScreenFit : public QObject {
+ public:
+  explicit ScreenFit(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                                event->type() == QEvent::Resize)) {
+      FitToScreen(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void KeepWithinScreen(QWidget& window) {
+  new ScreenFit(window);
+  FitToScreen(window);
+}
 
 Dialog::Dialog(const QString& name, const QString& caption, QWidget* owner) : QDialog(owner) {
   setObjectName(name);
   setWindowTitle(caption);
+  KeepWithinScreen(*this);
 }
 
 void Dialog::SetFixedContent(QLayout* content, QSize least) {

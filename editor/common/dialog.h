@@ -44,6 +44,11 @@ class Dialog : public QDialog {
   bool placed_ = false;
 };
 
+// Keeps a window, frame and all, within the available area of its screen from now on: one that
+// would be larger is given that area, and centred in it. The window manager tells the frame only
+// once the window is shown, so the window is watched rather than sized once.
+void KeepWithinScreen(QWidget& window);
+
 // Creates a window on its first use.
 template <typename Window, typename... Arguments>
 Window& OnDemand(std::unique_ptr<Window>& window, Arguments&&... arguments) {

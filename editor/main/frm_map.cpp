@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "common/dialog.h"
 #include "common/menu_shortcuts.h"
 #include "main/dialogs/frm_location_properties.h"
 #include "main/dialogs/frm_splash.h"
@@ -25,6 +26,7 @@ frmMap::frmMap() {
   setContextMenuPolicy(Qt::NoContextMenu);  // Qt's own menu would offer to hide the toolbar.
   setCentralWidget(body_);
   resize(RestoredSize);
+  KeepWithinScreen(*this);
 
   BuildFileMenu();
   BuildEditMenu();

@@ -1,6 +1,7 @@
 #include "main_window_test.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <cstring>
 
 #include "archive/archive.h"
@@ -42,7 +43,9 @@ bool EditorTest::StartEditor() {
       "frmSplash", [&] { started = window->Start(); }, [](QWidget& splash) { splash.hide(); });
   // However slow the machine, a backup happens only when a test asks for it.
   Find<QTimer>(*window, "timBackup").blockSignals(true);
-  return started && WaitFor([this] { return window->width() > 1300; });
+  return started && WaitFor([this] {
+           return window->frameGeometry().width() == window->screen()->availableGeometry().width();
+         });
 }
 
 void EditorTest::TypeFileName(QWidget& dialog, const Path& file) {

@@ -8,11 +8,11 @@
 namespace quorvane {
 namespace {
 
+// From the window system: the widget's copy is renewed only when the window moves, and a window
+// manager that restores a maximised window may change the frame after that.
 QMargins FrameOf(const QWidget& window) {
-  const QRect inner = window.geometry();
-  const QRect outer = window.frameGeometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
+  if (const QWindow* handle = window.windowHandle()) return handle->frameMargins();
+  return {};
 }
 
 void FitToScreen(QWidget& window) {

@@ -67,16 +67,18 @@ void WeaponFrames::Copy() {
   for (const Target target : {Ground, Air}) {
     const Damage damage = ReadDamage(target);
     for (const Figure figure : {Base, Bonus}) {
-      const bool shown = boxes_[target][figure]->ShowValue();
+      const bool shown = Has(target) && boxes_[target][figure]->ShowValue();
       copiedWeapons_[target][figure] = shown ? std::optional(damage[figure]) : std::nullopt;
     }
   }
 }
 
 // The zeros of a blank box would be written over the damage of the weapon that the unit has, and
-// so over every unit that shares it.
+// so over every unit that shares it. A box of a weapon that the unit lacks stays blank: the value
+// shown there would be copied on to a unit that has such a weapon.
 void WeaponFrames::Paste() {
   for (const Target target : {Ground, Air}) {
+    if (!Has(target)) continue;
     for (const Figure figure : {Base, Bonus}) {
       if (const auto copied = copiedWeapons_[target][figure]) {
         boxes_[target][figure]->SetValue(*copied);

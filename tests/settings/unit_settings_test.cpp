@@ -205,6 +205,46 @@ TEST_F(UnitSettings, PasteGivesEachUnitItsOwnNameAndTheWeaponsThatItHas) {
   EXPECT_EQ(StringsReading("Bike"), 4);
 }
 
+// Each unit of a chain is pasted from the one before and then copied for the next, and OK stores.
+TEST_F(UnitSettings, PasteFillsNoBoxOfAWeaponThatTheUnitLacks) {
+  const struct {
+    std::vector<int> Chain;
+    std::vector<std::pair<int, Damage>> Stored;
+  } cases[] = {
+      // The vulture's blank air boxes stay blank, and so the wraith keeps its air weapon.
+      {{Marine, Vulture, Wraith},
+       {{FragmentationGrenade, {6, 1}}, {BurstLasers, {6, 1}}, {GeminiMissiles, {20, 2}}}},
+      {{Marine, Wraith}, {{BurstLasers, {6, 1}}, {GeminiMissiles, {6, 1}}}},
+  };
+  for (const auto& [chain, stored] : cases) {
+    SCOPED_TRACE(testing::PrintToString(chain));
+    hMap = NewMap();
+    Units(chain.front(), [&](QWidget& window) {
+      const auto blankBoxes = [&] {
+        std::vector<bool> blank;
+        for (const char* box :
+             {"numWeaponBase_0", "numWeaponBonus_0", "numWeaponBase_1", "numWeaponBonus_1"}) {
+          blank.push_back(!Number(window, box));
+        }
+        return blank;
+      };
+      for (const int unitType : chain) {
+        if (unitType != chain.front()) {
+          Pick(window, "tvwUnit", unitType);
+          const std::vector<bool> blank = blankBoxes();
+          for (int paste = 0; paste < 2; ++paste) {
+            Press(window, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(blankBoxes(), blank);
+            EXPECT_EQ(Number(window, "numWeaponBase_0"), 6);
+          }
+        }
+        Press(window, Qt::Key_C, Qt::ControlModifier);
+      }
+    });
+    for (const auto& [weapon, damage] : stored) EXPECT_EQ(DamageOf(hMap, weapon), damage);
+  }
+}
+
 TEST_F(UnitSettings, CopyAndPasteKeysInTheNameBoxCopyAndPasteTheSettings) {
   Store(Vulture, 0, AddMapString(hMap, "Bike"));
   Store(Ghost, 0);

@@ -71,6 +71,26 @@ TEST_F(Fitting, TheTriggerAndBriefingWindowsFit) {
       [&](QWidget& briefings) { editorFits(briefings, "frmBriefingEditor"); });
 }
 
+// The window manager can make any window full screen, where it has no frame. Closed so and opened
+// again, the trigger list comes back the size of the screen with a frame again, which only the
+// window system knows: the widget's copy of the frame is renewed when the window moves.
+TEST_F(Fitting, AWindowClosedAtFullScreenFitsWhenOpenedAgain) {
+  const auto openTriggers = [this] {
+    ChooseMenu(*window, "mnuS_3");
+    return ShownWindow("frmTriggerList");
+  };
+  QWidget* const triggers = openTriggers();
+  ASSERT_NE(triggers, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    triggers->showFullScreen();
+    ASSERT_TRUE(WaitFor([&] { return triggers->geometry() == triggers->screen()->geometry(); }));
+    Click(*triggers, "cmdClose");
+    ASSERT_TRUE(WaitFor([&] { return !triggers->isVisible(); }));
+    ASSERT_EQ(openTriggers(), triggers);
+    ExpectFits(*triggers);
+  }
+}
+
 TEST_F(Fitting, EveryOtherWindowFits) {
   for (const auto& entry : {std::pair("mnuS_0", "frmPlayerSettings"),
                             {"mnuS_1", "frmForceSettings"},

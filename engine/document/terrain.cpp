@@ -37,7 +37,10 @@ void MapClass::TerrainBrushIsom(int col, int row, int brushWidth, int brushHeigh
   const auto stroke = IsomStroke::Make(col, row, brushWidth, brushHeight, isomTerrain, clutter);
   if (!stroke) return;
   TileGrid& tiles = scenario_.Tiles;
-  history_.UndoPush(std::make_unique<TerrainChangeAction>(tiles, pages_, stroke->Frame()));
+  // A stroke that cannot change the map is no step to undo.
+  if (MayChangeTiles(tiles, pages_.Tileset(), *stroke)) {
+    history_.UndoPush(std::make_unique<TerrainChangeAction>(tiles, pages_, stroke->Frame()));
+  }
   resources_.Trace.Write(PaintIsomStroke(tiles, pages_.Tileset(), *stroke));
   pages_.TerrainRedrawRect(tiles, stroke->Frame());
 }

@@ -75,7 +75,16 @@ class StrokePainter {
         edges_(BrushEdgeTable[tileset.Id()][stroke.Terrain]) {}
 
   std::string Paint() {
-    for (int i = 1; i <= stroke_.Width + stroke_.Height - 2; ++i) FillSolid(SolidRow(i));
+    const int span = stroke_.Width + stroke_.Height;
+    if (HasPieces(edges_)) {
+      for (int i = 1; i <= span - 2; ++i) FillSolid(SolidRow(i));
+    } else {
+      // Without pieces to join it to its neighbours, the terrain fills every cell that the outline
+      // takes in, so that even the smallest stroke paints a patch. The draws are those of the block
+      // fill of each row in turn, from the top: for every tile on the map, left to right, one for
+      // the clutter and, where a cell begins, one for its tile.
+      for (int i = 0; i < span; ++i) FillSolid(stroke_.RowUnderOutline(i));
+    }
     for (const Pass& pass : PassesOf(stroke_)) {
       for (int k = 0; k < pass.Cells; ++k) {
         FitColumn(pass, pass.Col + k * CellWidth, pass.Row + k * pass.RowStep);
@@ -107,7 +116,8 @@ class StrokePainter {
       found[i] = IsomClassify(col, top + i);
       trace_.append(IsomPieceName(found[i])).append(i + 1 < WindowHeight ? ", " : "}\n");
     }
-    if (found[AnchorInWindow] == SOL) return;
+    // A solid anchor needs no piece, and a terrain without pieces fits none: it is only traced.
+    if (found[AnchorInWindow] == SOL || !HasPieces(edges_)) return;
     IsomApplyRule(col, top, FirstMatch(pass, found).Result, pass.Facing);
   }
 
@@ -189,6 +199,22 @@ std::optional<IsomStroke> IsomStroke::Make(int col, int row, int width, int heig
 TileRect IsomStroke::Frame() const {
   const int span = Width + Height;
   return {Col - CellWidth, Row - AnchorInWindow - 1, (span + 2) * CellWidth, span + WindowHeight};
+}
+
+TileRect IsomStroke::RowUnderOutline(int i) const {
+  if (std::min(Width, Height) == 0) return {};
+  // Counted in cells from the stroke's column, along the passes that run down the sides.
+  const int first = i < Height ? Height - 1 - i : i - Height;
+  const int last = i < Width ? Height + i : 2 * Width + Height - 1 - i;
+  return {Col + first * CellWidth, Row + i, (last - first + 1) * CellWidth, 1};
+}
+
+bool MayChangeTiles(const TileGrid& tiles, const TilesetClass& tileset, const IsomStroke& stroke) {
+  if (HasPieces(BrushEdgeTable[tileset.Id()][stroke.Terrain])) return true;
+  for (int i = 0; i < stroke.Width + stroke.Height; ++i) {
+    if (!stroke.RowUnderOutline(i).ClippedTo(tiles).IsEmpty()) return true;
+  }
+  return false;
 }
 
 std::string PaintIsomStroke(TileGrid& tiles, const TilesetClass& tileset,

@@ -1,6 +1,7 @@
 // Where each terrain keeps its tiles within each tileset.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "quorvane/records.h"
@@ -30,6 +31,7 @@ struct BrushEdges {
 };
 
 inline constexpr int EdgeTypeCount = 5;
+inline constexpr int EdgeWithoutPieces = 0;
 inline constexpr int LacksPiece = -1;
 
 // clang-format off
@@ -88,7 +90,7 @@ inline constexpr PerTerrain<BrushEdges> BrushEdgeTable{{
 }};
 
 // By piece and edge type. A terrain of edge type 0, whose entry is 0/0, has no pieces at all: its
-// strokes fill their solid cells and leave the outline as they found it.
+// strokes paint solid every cell under the brush's outline, and fit no outline around it.
 inline constexpr std::array<std::array<int, EdgeTypeCount>, TransitionCount> IsomEdgeTable{{
     {-1,  0,  0,  2,  0},  // TL1
     {-1,  4,  4,  6,  4},  // TR1
@@ -124,6 +126,14 @@ inline constexpr std::array<std::array<int, EdgeTypeCount>, TransitionCount> Iso
     {-1, -1, -1, 54, 52},  // CCR
 }};
 // clang-format on
+
+// Whether a terrain has transition pieces; the one edge type without them lacks every one.
+constexpr bool HasPieces(const BrushEdges& edges) {
+  return edges.BrushEdgeType != EdgeWithoutPieces;
+}
+static_assert(std::ranges::all_of(IsomEdgeTable, [](const auto& offsets) {
+  return offsets[EdgeWithoutPieces] == LacksPiece;
+}));
 
 // Groups 0 and 1, Null and Creep, hold no terrain's pieces: a stroke puts them on the map only as
 // the solid cells of the terrain that it paints.

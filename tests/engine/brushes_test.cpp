@@ -148,51 +148,103 @@ TEST_F(Brushes, OverlappingStrokesJoin) {
                                            {2, 2, 2, 2, 2, 2, 2, 2}}));
 }
 
-// Null, water and a number that names no terrain have no transition pieces. Such a stroke fills
-// the rows inside its diamond as the block brush would, with the same draws, and leaves the cells
-// around them as they were: here the pieces of high dirt, and dirt.
-TEST_F(Brushes, ATerrainWithoutPiecesPaintsOnlyTheInsideOfItsDiamond) {
-  constexpr int Col = 4;
-  constexpr int Row = 4;
-  for (const int terrain : {Water, NullTerrain, 0}) {
-    for (const auto& [b, c] :
-         {std::pair(1, 1), std::pair(3, 3), std::pair(3, 2), std::pair(2, 4)}) {
-      const std::string stroke =
-          std::to_string(terrain) + ": " + std::to_string(b) + " x " + std::to_string(c);
-      TerrainBrushBlock(hMap, 0, 0, Side, Side, Dirt, BlockTerrain, 0);
-      TerrainBrushIsom(hMap, 2, 1, 2, 2, HighDirt, 0);
-      const std::vector<int> before = Tiles();
+// Whether the brush's outline, whose top corner stands at pixel (x, y) and whose sides run b cells
+// down to the right and c down to the left, takes in part of the cell whose left tile is at (col,
+// row). The outline cuts cells along their diagonals only, so such a cell has a quarter point
+// inside it.
+bool UnderOutline(int x, int y, int b, int c, int col, int row) {
+  for (const auto& [across, down] :
+       {std::pair(16, 8), std::pair(48, 8), std::pair(16, 24), std::pair(48, 24)}) {
+    const int dx = TileSize * col + across - x;
+    const int dy = TileSize * row + down - y;
+    // One cell along a side adds 128 to one of these.
+    const int downRight = dx + 2 * dy;
+    const int downLeft = 2 * dy - dx;
+    if (downRight > 0 && downRight < 128 * b && downLeft > 0 && downLeft < 128 * c) return true;
+  }
+  return false;
+}
 
-      std::srand(7);
-      TerrainBrushIsom(hMap, Col, Row, b, c, terrain, 50);
-      const std::vector<int> painted = Tiles();
-      const int next = std::rand();
-      EXPECT_EQ(Undo(hMap), 1);
-      EXPECT_EQ(Tiles(), before) << stroke;
+// Water, space and Null have no transition pieces. Such a stroke paints its solid tiles into every
+// cell that the brush's outline takes in, even in part, row by row as the block brush would, and
+// touches nothing else, here the pieces of high dirt or platform; one that takes in no cell of the
+// map is no step to undo.
+TEST_F(Brushes, ATerrainWithoutPiecesFillsTheCellsUnderItsOutline) {
+  constexpr TilesetId Platform = 1;
+  constexpr TerrainCode PlatformGround = 4;
+  constexpr int Space = 2;
+  constexpr int Wide = 24;
+  const struct {
+    TilesetId Tileset;
+    TerrainCode Ground;
+    int Terrain;
+    int Col;
+    int Row;
+    int B;
+    int C;
+    int Cells;
+  } cases[] = {{Jungle, Dirt, Water, 6, 5, 1, 1, 4},
+               {Jungle, Dirt, Water, 6, 5, 2, 2, 12},
+               {Jungle, Dirt, Water, 2, 5, 5, 5, 60},
+               {Jungle, Dirt, Water, 4, 5, 2, 3, 17},
+               {Jungle, Dirt, Water, 4, 5, 3, 2, 17},
+               {Jungle, Dirt, Water, -4, -2, 3, 3, 13},
+               {Jungle, Dirt, NullTerrain, 6, 5, 2, 2, 12},
+               {Jungle, Dirt, Water, 6, 5, 0, 3, 0},
+               {Jungle, Dirt, Water, -30, 5, 2, 2, 0},
+               {Platform, PlatformGround, Space, 6, 5, 1, 1, 4},
+               {Platform, PlatformGround, Space, 10, 18, 5, 5, 31},
+               {Platform, PlatformGround, Space, 6, 5, 0, 0, 0}};
+  for (const auto& c : cases) {
+    const std::string stroke = std::to_string(c.Tileset) + ": " + std::to_string(c.B) + " x " +
+                               std::to_string(c.C) + " at " + std::to_string(c.Col) + ", " +
+                               std::to_string(c.Row);
+    MapClose(hMap);
+    hMap = NewMap(Wide, Wide, c.Tileset, c.Ground);
+    TerrainBrushIsom(hMap, 2, 1, 2, 2, HighDirt, 0);
+    const std::vector<int> before = Tiles();
 
-      // The diamond widens, then slants while the longer side goes on, then narrows.
-      std::srand(7);
-      const int span = b + c;
-      const auto [shorter, longer] = std::minmax(b, c);
-      const int solidGroup = 2 * terrain - 2;
-      int solidTiles = 0;
-      for (int i = 1; i <= span - 2; ++i) {
-        const int width = i < shorter ? 4 * i : i < longer ? 4 * shorter : 4 * (span - 1 - i);
-        int left = Col + 2 * c - 2 * i;
-        if (i >= longer) left = Col + 2 * i - 2 * longer + 2 + (c < b ? 2 * b - 2 * c : 0);
-        if (i >= shorter && i < longer && c < b) left = Col + 2 * i - 2 * shorter;
-        TerrainBrushBlock(hMap, left, Row + i, width, 1, solidGroup, BlockTerrain, 50);
-        solidTiles += width;
+    std::srand(7);
+    TerrainBrushIsom(hMap, c.Col, c.Row, c.B, c.C, c.Terrain, 50);
+    const int next = std::rand();
+    const std::vector<int> painted = Tiles();
+
+    // The outline's top corner is two tiles right of the stroke's column for each cell of c.
+    const int x = TileSize * (c.Col + 2 * c.C);
+    const int y = TileSize * c.Row;
+    const int solidGroup = 2 * c.Terrain - 2;
+    int cells = 0;
+    int rows = 0;
+    std::srand(7);
+    for (int row = 0; row < Wide; ++row) {
+      int left = Wide;
+      int right = 0;
+      for (int col = 0; col < Wide; ++col) {
+        const int at = row * Wide + col;
+        if (!UnderOutline(x, y, c.B, c.C, col - col % 2, row)) {
+          EXPECT_EQ(painted[at], before[at]) << stroke << ", tile " << col << ", " << row;
+          continue;
+        }
+        EXPECT_EQ(painted[at] / TilesPerGroup / 2, solidGroup / 2) << stroke << ", tile " << col;
+        cells += col % 2 == 0;
+        left = std::min(left, col);
+        right = col + 1;
       }
-      EXPECT_EQ(painted, Tiles()) << stroke;
-      EXPECT_EQ(std::rand(), next) << stroke;
-
-      if (terrain != Water) continue;
-      const auto isWater = [&](int tile) { return tile / TilesPerGroup / 2 == solidGroup / 2; };
-      EXPECT_EQ(std::ranges::count_if(painted, isWater), solidTiles) << stroke;
-      const auto isNullOrCreep = [](int tile) { return tile < 2 * TilesPerGroup; };
-      EXPECT_TRUE(std::ranges::none_of(painted, isNullOrCreep)) << stroke;
+      if (left == Wide) continue;
+      TerrainBrushBlock(hMap, left, row, right - left, 1, solidGroup, BlockTerrain, 50);
+      ++rows;
     }
+    EXPECT_EQ(cells, c.Cells) << stroke;
+    EXPECT_EQ(Tiles(), painted) << stroke;
+    EXPECT_EQ(std::rand(), next) << stroke;
+
+    for (int i = 0; i < rows; ++i) Undo(hMap);
+    if (c.Cells > 0) {
+      EXPECT_EQ(Undo(hMap), 1) << stroke;
+      EXPECT_EQ(Tiles(), before) << stroke;
+    }
+    EXPECT_EQ(Undo(hMap), 1) << stroke;
+    EXPECT_NE(Tiles(), before) << stroke << ": the high ground is still there";
   }
 }
 
@@ -220,9 +272,9 @@ TEST_F(Brushes, AStrokeOverTheEdgeIsCutNotMoved) {
 TEST_F(Brushes, AbsurdStrokesPaintNothing) {
   FillWithMarker();
   for (const auto& [position, size, terrain] :
-       {std::tuple(4, 2, 16), std::tuple(4, 2, -1), std::tuple(4, -1, HighDirt),
-        std::tuple(4, Highest, HighDirt), std::tuple(Highest, 2, HighDirt),
-        std::tuple(Lowest, 2, HighDirt)}) {
+       {std::tuple(4, 2, 16), std::tuple(4, 2, -1), std::tuple(4, 2, 0),
+        std::tuple(4, -1, HighDirt), std::tuple(4, Highest, HighDirt),
+        std::tuple(Highest, 2, HighDirt), std::tuple(Lowest, 2, HighDirt)}) {
     EXPECT_EQ(TerrainBrushIsom(hMap, position, position, size, 5, terrain, 0), 1);
   }
   EXPECT_THAT(Tiles(), Each(Marker));

@@ -255,6 +255,44 @@ TEST_F(Editing, AnIsometricStrokeLandsUnderItsOutline) {
   EXPECT_EQ(GroupAt(12, 9), HighDirt);
 }
 
+// Water has no shores of its own, so the diamond of the smallest brush is painted whole: its two
+// rows of two cells, each two tiles wide, under the outline whose top corner is at the lattice
+// point.
+TEST_F(Editing, TheSmallestIsometricBrushPaintsWaterUnderItsOutline) {
+  constexpr int WaterCell = 4;
+  constexpr int Water = 6;
+  ChooseLayer(Layer::Terrain);
+  PickTerrain(WaterCell);
+  Click(*window, "cmdBrushMode");
+  const auto paintedAt = [](QPoint lattice) {
+    return [lattice](int col, int row) {
+      return col >= lattice.x() - 2 && col < lattice.x() + 2 && row >= lattice.y() &&
+             row <= lattice.y() + 1;
+    };
+  };
+  const auto expectWater = [&](const std::function<bool(int, int)>& painted) {
+    for (int row = 0; row < 10; ++row) {
+      for (int col = 0; col < 16; ++col) {
+        EXPECT_EQ(GroupAt(col, row), (painted(col, row) ? Water : Dirt) + col % 2)
+            << col << ", " << row;
+      }
+    }
+  };
+
+  Click(View(), QPoint(100, 100));
+  const auto first = paintedAt(IsometricPoint({100, 100}));
+  expectWater(first);
+  Click(View(), QPoint(300, 160));
+  const auto second = paintedAt(IsometricPoint({300, 160}));
+  expectWater([&](int col, int row) { return first(col, row) || second(col, row); });
+
+  Control(Qt::Key_Z);
+  expectWater(first);
+  Control(Qt::Key_Z);
+  expectWater([](int, int) { return false; });
+  EXPECT_EQ(Undo(hMap), 0);
+}
+
 TEST_F(Editing, ASelectedTileBecomesTheToolAndThenARecentTile) {
   TerrainBrushBlock(hMap, 1, 1, 1, 1, 97, BlockTile, 0);
   ChooseLayer(Layer::Terrain);

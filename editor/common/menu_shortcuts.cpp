@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 
 namespace quorvane {
 namespace {
@@ -23,7 +25,8 @@ bool IsShortcutIn(const QList<QAction*>& entries, const QKeySequence& key) {
 // system window first, so this watches that.
 class MenuShortcuts : public QObject {
  public:
-  MenuShortcuts(QWidget& window, const QMenuBar& menus) : QObject(&window), menus_(menus) {
+  MenuShortcuts(QWidget& window, const QMenuBar& menus, QList<KeptKey> kept)
+      : QObject(&window), menus_(menus), kept_(std::move(kept)) {
     window.installEventFilter(this);
     Watch(window);
   }
@@ -37,8 +40,13 @@ class MenuShortcuts : public QObject {
     // Shortcuts do not tell the keypad's keys from the others.
     const QKeyCombination combination(key->modifiers() & ~Qt::KeypadModifier,
                                       static_cast<Qt::Key>(key->key()));
+    const QKeySequence sequence(combination);
+    const auto keptByFocus = [&sequence](const KeptKey& kept) {
+      return kept.Key == sequence && kept.Box->hasFocus();
+    };
+    if (std::ranges::any_of(kept_, keptByFocus)) return false;
     // Kept from the control, the event stays unaccepted, and the shortcut goes ahead.
-    return IsShortcutIn(menus_.actions(), QKeySequence(combination));
+    return IsShortcutIn(menus_.actions(), sequence);
   }
 
  private:
@@ -51,13 +59,14 @@ class MenuShortcuts : public QObject {
   }
 
   const QMenuBar& menus_;
+  const QList<KeptKey> kept_;
   QPointer<QWindow> watching_;
 };
 
 }  // namespace
 
-void GiveShortcutsToMenus(QWidget& window, const QMenuBar& menus) {
-  new MenuShortcuts(window, menus);
+void GiveShortcutsToMenus(QWidget& window, const QMenuBar& menus, QList<KeptKey> kept) {
+  new MenuShortcuts(window, menus, std::move(kept));
 }
 
 }  // namespace quorvane

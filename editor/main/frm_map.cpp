@@ -36,7 +36,9 @@ frmMap::frmMap() {
   BuildPopup();
   BuildToolbar();
   BuildStatusBar();
-  GiveShortcutsToMenus(*this, *menuBar());
+  // The key handler leaves the player box what is typed into it, so Delete clears its digits
+  // there instead of deleting the selection.
+  GiveShortcutsToMenus(*this, *menuBar(), {{numPlayer_, QKeySequence(Qt::Key_Delete)}});
 
   cboLayer_->addItems(
       {"Terrain Layer", "Sprites Layer", "유닛 편집", "로케이션 편집", "Fog of War Layer"});

@@ -96,22 +96,41 @@ TEST_F(Editing, ThePlayerBoxKeepsItsOwnKeys) {
   EXPECT_EQ(UnitsOf(hMap).at(1).Owner, 11);
 }
 
-TEST_F(Editing, TheMenusShortcutsWinOverThePlayerBoxButTypingDoesNot) {
+TEST_F(Editing, TheMenusShortcutsWinOverThePlayerBoxButTypingAndDeleteDoNot) {
+  auto& numPlayer = Find<NumberBox>(*window, "numPlayer");
   PickUnit(Marine);
   Drag(View(), {{100, 100}, {200, 100}});
   DropTool();
   Type(*window, "p5");
   Press(*window, Qt::Key_Backspace);
-  Type(*window, "7");
-  EXPECT_EQ(Find<NumberBox>(*window, "numPlayer").Value(), 7);
+  Type(*window, "72");
+  EXPECT_EQ(numPlayer.Value(), 72);
 
   Control(Qt::Key_A);
-  EXPECT_TRUE(Find(*window, "numPlayer").hasFocus());
+  EXPECT_TRUE(numPlayer.hasFocus());
+  ChooseMenu(*window, "mnuE_3");  // The Edit menu's Delete does nothing from the box.
+  Press(*window, Qt::Key_Home);
+  Press(*window, Qt::Key_Delete);
+  EXPECT_EQ(numPlayer.Value(), 2);
+  Press(*window, Qt::Key_Delete);
+  EXPECT_FALSE(numPlayer.ShowValue());
+  Click(numPlayer);
+  Type(*window, "3");
+  Click(numPlayer);  // Selects the digit, which Delete then clears.
+  Press(*window, Qt::Key_Delete);
+  EXPECT_FALSE(numPlayer.ShowValue());
+  Type(*window, "4");
+  EXPECT_EQ(numPlayer.Value(), 4);
+  EXPECT_THAT(UnitsOf(hMap), SizeIs(2));
+
+  // Shift adds nothing from an empty spot, but the click gives the view the focus.
+  Click(View(), QPoint(300, 300), {.Keys = Qt::ShiftModifier});
   Press(*window, Qt::Key_Delete);
   EXPECT_THAT(UnitsOf(hMap), IsEmpty());
-  EXPECT_EQ(Find<NumberBox>(*window, "numPlayer").Value(), 7);
+  Click(numPlayer);
   Control(Qt::Key_Z);
   EXPECT_THAT(UnitsOf(hMap), SizeIs(2));
+  EXPECT_EQ(numPlayer.Value(), 4);
 }
 
 // The keys keep their place on the keyboard: the digit row's, unshifted, gives "&" in AZERTY.
@@ -337,6 +356,17 @@ TEST_F(Editing, LocationsAreCreatedMovedResizedAndDeleted) {
   EXPECT_THAT(LocationNames(), IsEmpty());
   Control(Qt::Key_Z);
   EXPECT_THAT(LocationNames(), ElementsAre("Base"));
+}
+
+TEST_F(Editing, DeleteRemovesTheClickedLocationWhateverBoxHasTheFocus) {
+  ChooseLayer(Layer::Locations);
+  for (const char* box : {"numPlayer", "numLocHor"}) {
+    Drag(View(), {{200, 150}, {100, 100}});
+    Click(View(), QPoint(150, 125));
+    Click(*window, box);
+    Press(*window, Qt::Key_Delete);
+    EXPECT_THAT(LocationNames(), IsEmpty()) << box;
+  }
 }
 
 TEST_F(Editing, AnUndoneLocationIsNoLongerTheClickedOne) {

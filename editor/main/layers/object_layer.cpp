@@ -57,9 +57,9 @@ bool ObjectLayer::Cancel() {
 }
 
 bool ObjectLayer::KeyDown(const KeyStroke& key) {
-  // The box takes what is typed into it. Delete comes from the Edit menu, whose shortcut wins over
-  // the box, and so deletes the selection from there too.
-  if (numPlayer_.hasFocus() && key.Key != Qt::Key_Delete) return false;
+  // The box takes what is typed into it, Delete included; from there the Edit menu's Delete, which
+  // comes here too, deletes nothing either.
+  if (numPlayer_.hasFocus()) return false;
   switch (key.Key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -4,14 +4,17 @@
 #include <set>
 
 #include "common/number_box.h"
+#include "common/paths.h"
 #include "main/dialogs/frm_splash.h"
 #include "main/dialogs/frm_tip.h"
 #include "main_window_test.h"
+#include "platform/system.h"
 
 namespace quorvane {
 namespace {
 
 using testing::FieldsAre;
+using testing::HasSubstr;
 
 class EditorDialogs : public MainWindowTest {
  protected:
@@ -46,7 +49,46 @@ TEST_F(EditorDialogs, OptionsAreStoredByOkAlone) {
   EXPECT_FALSE(options.isVisible());
   EXPECT_THAT(LoadSettings(),
               FieldsAre(3000, 1024, 2048, 70'000, true, false, true, 1, 32, FieldsAre("", true),
-                        FieldsAre("", false), FieldsAre("/brushes", true), sandbox.Data()));
+                        FieldsAre("", false), FieldsAre("/brushes", true), ""));
+}
+
+TEST_F(EditorDialogs, EachFolderIsStoredAsTypedSoThatAnEmptiedOneIsCleared) {
+  const auto folders = [] {
+    const Settings settings = LoadSettings();
+    return std::array{settings.PathOpen.Folder, settings.PathSave.Folder,
+                      settings.PathBrushes.Folder, settings.PathData};
+  };
+  const struct {
+    const char* Box;
+    std::string Value;
+  } cases[] = {{"txtPathOpen", "PathOpen"},
+               {"txtPathSave", "PathSave"},
+               {"txtPathBrush", "PathBrushes"},
+               {"txtPathData", "PathData"}};
+  Settings stored = LoadSettings();
+  stored.PathOpen.Folder = "/maps/open";
+  stored.PathSave.Folder = "/maps/save";
+  stored.PathBrushes.Folder = "/brushes";
+  SaveSettings(stored);
+  auto expected = folders();
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    QWidget& options = Options();
+    Click(options, cases[i].Box);
+    Press(options, Qt::Key_A, Qt::ControlModifier);
+    Press(options, Qt::Key_Delete);
+    Click(options, "cmdOk");
+    expected[i].clear();
+    EXPECT_EQ(folders(), expected) << cases[i].Box;
+    EXPECT_THAT(Contents(ConfigFolder() / "registry.ini"),
+                HasSubstr('\n' + cases[i].Value + "=\n"));
+  }
+
+  QWidget& options = Options();
+  Enter(options, "txtPathSave", "/maps/My Maps ");
+  Enter(options, "txtPathData", ToText(sandbox.Data()));
+  Press(options, Qt::Key_Return);
+  EXPECT_FALSE(options.isVisible());
+  EXPECT_EQ(folders(), (std::array<Path, 4>{"", "/maps/My Maps ", "", sandbox.Data()}));
 }
 
 TEST_F(EditorDialogs, TheGridSpacingLimitsTheOffsetAndABlankBoxKeepsItsValue) {

@@ -74,16 +74,15 @@ void frmOptions::Load() {
 }
 
 void frmOptions::Store() {
-  // A blank box keeps what is stored, which may have changed while the window was open. So does an
-  // untouched number, which may be larger than its box can show.
+  // A blank number box keeps what is stored, which may have changed while the window was open. So
+  // does an untouched number, which may be larger than its box can show. A folder is stored as
+  // typed, so that an emptied box clears it.
   settings_ = LoadSettings();
   for (const auto& [box, number] : numbers_) {
     if (box->Edited() && box->ShowValue()) *number = box->Whole();
   }
   for (const auto& [box, flag] : flags_) *flag = box->isChecked();
-  for (const auto& [box, folder] : folders_) {
-    if (!box->text().isEmpty()) *folder = ToPath(box->text());
-  }
+  for (const auto& [box, folder] : folders_) *folder = ToPath(box->text());
   SaveSettings(settings_);
 }
 

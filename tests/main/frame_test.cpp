@@ -130,6 +130,31 @@ TEST_F(StartUp, AMissingGameIsSearchedFor) {
   EXPECT_TRUE(ReadBroodWarFlag());
 }
 
+TEST_F(StartUp, ADataFolderClearedInOptionsIsSearchedForAtTheNextStart) {
+  ASSERT_TRUE(StartEditor());
+  ChooseMenu(*window, "mnuT_3");
+  QWidget& options = *ShownWindow("frmOptions");
+  Enter(options, "txtPathData", "");
+  Click(options, "cmdOk");
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_EQ(GetDataPath(), Path());
+
+  // The file dialog comes after the splash, so it is watched for only from the warning on.
+  QTimer later;
+  const MessagePresenter user([&](const Message& message) {
+    if (message.Text.find("could not locate") != std::string::npos) later.start();
+    return user.PassOn(message);
+  });
+  QObject::connect(&later, &QTimer::timeout, [&] {
+    if (QWidget* dialog = ShownWindow("cdlMain"))
+      TypeFileName(*dialog, sandbox.Data() / "units.lst");
+  });
+  ASSERT_TRUE(StartEditor());
+  EXPECT_EQ(GetDataPath(), sandbox.Data());
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "could not locate")));
+  EXPECT_NE(Find<TreeView>(*window, "tvwUnits").topLevelItemCount(), 0);
+}
+
 class Viewing : public MainWindowTest {
  protected:
   QScrollBar& Bar(const char* name) { return Find<QScrollBar>(*window, name); }

@@ -9,8 +9,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int NewUnitPropertiesCount = 64;
-
 constexpr std::uint16_t TitleString = 1;
 constexpr std::uint16_t DescriptionString = 2;
 constexpr std::uint16_t AnywhereString = 3;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/installation.h"
 #include "platform/message_box.h"
@@ -75,7 +76,11 @@ void ReadLists(const Sections& sections, Scenario& scenario) {
   scenario.Locations = LocationList(RecordsIn<LocationRecord>(DataOf(sections, "MRGN")));
   scenario.Strings = ReadStringSection(DataOf(sections, "STR "));
 
-  scenario.UnitProperties = RecordsIn<UnitPropertiesEntry>(DataOf(sections, "UPRP"));
+  // A map without the section gets a new map's entries, since readers that check the sizes of
+  // sections refuse an empty one.
+  const auto properties = sections.Last("UPRP");
+  scenario.UnitProperties = properties ? RecordsIn<UnitPropertiesEntry>(*properties)
+                                       : std::vector<UnitPropertiesEntry>(NewUnitPropertiesCount);
   scenario.UnitPropertiesUsed.resize(scenario.UnitProperties.size());
   sections.ReadAll("UPUS", std::span(scenario.UnitPropertiesUsed));
 }

@@ -25,6 +25,9 @@ using DoodadEntry = std::array<std::uint8_t, 8>;
 using UnitPropertiesEntry = std::array<std::uint8_t, 20>;
 using VerificationBlock = std::array<std::uint32_t, 260>;
 
+// Triggers that create units with properties name these entries by number.
+inline constexpr int NewUnitPropertiesCount = 64;
+
 constexpr bool IsValidMapSize(int width, int height) {
   return width >= 1 && width <= MaxMapSide && height >= 1 && height <= MaxMapSide;
 }

@@ -53,6 +53,10 @@ TEST_F(Opening, FitsOddSections) {
       {Section("WAV ", Noise(2044)), "WAV", Zeros(2048)},
       {Section("MRGN", Noise(6000)), "MRGN", Noise(5100)},
       {"", "STR", Zeros(3)},
+      // Without unit properties, those of a new map; with them, the used bytes follow them.
+      {"", "UPRP", Zeros(64 * 20)},
+      {"", "UPUS", Zeros(64)},
+      {Section("UPRP", Noise(50)), "UPUS", Zeros(2)},
       // The walk neither goes backwards nor past the end.
       {"UNIT" + Raw(-8) + unit, "UNIT", unit},
       {"JUNK" + Raw(INT32_MAX) + Section("UNIT", unit), "UNIT", ""},

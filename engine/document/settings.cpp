@@ -118,10 +118,9 @@ bool MapClass::LoadSettings(const SettingsFormat& format, const char* path) {
     ShowError("Could not read " + std::string(path));
     return false;
   }
-  if (!Fits(format, file->size())) {
+  if (const std::string misfit = Misfit(format, *file); !misfit.empty()) {
     ShowError("Could not load " + std::string(path) + ": it is not " + format.Kind + " (." +
-              format.Extension + "), which is " + (format.HasNames ? "at least " : "always ") +
-              std::to_string(format.FixedSize) + " bytes long.");
+              format.Extension + "), " + misfit);
     return false;
   }
   format.Read(*file, scenario_);

@@ -1,6 +1,8 @@
 #include "scenario/settings_files.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -13,8 +15,9 @@ namespace {
 
 // String numbers mean nothing in another map. In a file the named entries are numbered from 1
 // instead, and their texts follow the fixed part.
+using Reference = std::uint16_t;
 template <std::size_t Entries>
-using Names = std::array<std::uint16_t, Entries>;
+using Names = std::array<Reference, Entries>;
 
 template <typename... Parts>
 Bytes Join(const Parts&... parts) {
@@ -66,6 +69,10 @@ Names<Entries> ImportNames(const Names<Entries>& oldNames, Names<Entries> refere
     ShowError("Some names could not be stored, because the map has no free string left.");
   return references;
 }
+
+constexpr std::size_t ForceNamesAt =
+    SizeOf<decltype(Scenario::Controllers), decltype(Scenario::Races), decltype(Scenario::Colors),
+           decltype(ForceBlock::PlayerForce), decltype(ForceBlock::ForceFlags)>();
 
 Bytes WritePlayers(const Scenario& scenario) {
   ForceBlock forces = scenario.Forces;
@@ -125,15 +132,45 @@ constexpr SettingsFormat BlockFile(const char* kind, const char* extension) {
   return {.Kind = kind,
           .Extension = extension,
           .FixedSize = sizeof(std::declval<const Scenario&>().*BroodWarBlock),
-          .HasNames = false,
           .Write = [](const Scenario& scenario) { return Join(scenario.*BroodWarBlock); },
           .Read = ReadBlock<BroodWarBlock, StarCraftBlock>};
 }
 
+// "no names", "1 name", "2 names".
+std::string NamesCounted(std::size_t count) {
+  return (count == 0 ? "no" : std::to_string(count)) + (count == 1 ? " name" : " names");
+}
+
 }  // namespace
 
-bool Fits(const SettingsFormat& format, std::size_t fileSize) {
-  return format.HasNames ? fileSize >= format.FixedSize : fileSize == format.FixedSize;
+// A file with names is told from the other kinds by its references and names agreeing, as they do
+// in every file that is written.
+std::string Misfit(const SettingsFormat& format, ByteSpan file) {
+  const std::string size = std::to_string(format.FixedSize);
+  if (!format.Names) {
+    return file.size() == format.FixedSize ? "" : "which is always " + size + " bytes long.";
+  }
+  if (file.size() < format.FixedSize) return "which is at least " + size + " bytes long.";
+
+  const NameReferences& names = *format.Names;
+  std::size_t numbered = 0;
+  bool inOrder = true;
+  for (std::size_t entry = 0; entry < names.Count; ++entry) {
+    const auto reference = ValueAt<Reference>(file, names.Offset + entry * sizeof(Reference));
+    if (reference != 0) inOrder &= reference == ++numbered;
+  }
+  const std::string_view texts = AsText(From(file, format.FixedSize));
+  const bool ended = texts.empty() || texts.back() == '\0';
+  const std::size_t found = std::ranges::count(texts, '\0') + (ended ? 0 : 1);
+  const std::string fault = !inOrder            ? "This file numbers them out of order."
+                            : found != numbered ? "This file numbers " + NamesCounted(numbered) +
+                                                      " but holds " + NamesCounted(found) + "."
+                            : !ended ? "In this file the last name lacks its zero byte."
+                                     : "";
+  if (fault.empty()) return fault;
+  return "whose first " + size + " bytes number the named " + names.Entries +
+         " 1, 2, 3 and so on, and are followed by as many names, each ended by a zero byte. " +
+         fault;
 }
 
 // The fixed part of a file of players holds the fields of the forces, in an order of its own.
@@ -142,7 +179,7 @@ const SettingsFormat PlayerSettingFile = {
     .Extension = "qvp",
     .FixedSize = SizeOf<decltype(Scenario::Controllers), decltype(Scenario::Races),
                         decltype(Scenario::Colors), ForceBlock>(),
-    .HasNames = true,
+    .Names = NameReferences{.Entries = "forces", .Offset = ForceNamesAt, .Count = ForceCount},
     .Write = WritePlayers,
     .Read = ReadPlayers};
 const SettingsFormat RestrictionSettingFile = {
@@ -150,15 +187,17 @@ const SettingsFormat RestrictionSettingFile = {
     .Extension = "qvr",
     .FixedSize = SizeOf<UnitAvailabilityBlock, decltype(Scenario::UpgradeLevelsX),
                         decltype(Scenario::TechAvailabilityX)>(),
-    .HasNames = false,
     .Write = WriteRestrictions,
     .Read = ReadRestrictions};
-const SettingsFormat UnitSettingFile = {.Kind = "a unit settings file",
-                                        .Extension = "qvu",
-                                        .FixedSize = sizeof(Scenario::UnitSettingsX),
-                                        .HasNames = true,
-                                        .Write = WriteUnits,
-                                        .Read = ReadUnits};
+const SettingsFormat UnitSettingFile = {
+    .Kind = "a unit settings file",
+    .Extension = "qvu",
+    .FixedSize = sizeof(Scenario::UnitSettingsX),
+    .Names = NameReferences{.Entries = "units",
+                            .Offset = offsetof(decltype(Scenario::UnitSettingsX), NameString),
+                            .Count = UnitTypeCount},
+    .Write = WriteUnits,
+    .Read = ReadUnits};
 const SettingsFormat UpgradeSettingFile =
     BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>("an upgrade settings file",
                                                                        "qvg");

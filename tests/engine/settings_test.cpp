@@ -180,6 +180,28 @@ const FileKind FileKinds[] = {
     {SavePlayerSettings, LoadPlayerSettings, 52, {"OWNR", "SIDE", "FORC"}, "qvp", true},
 };
 
+struct NamedKind {
+  const FileKind& File;
+  std::size_t ReferencesAt;
+  std::string Kind;  // As in "a player settings file".
+  std::string Entries;
+};
+
+const NamedKind NamedKinds[] = {{FileKinds[4], 44, "player", "forces"},
+                                {FileKinds[3], 3192, "unit", "units"}};
+
+// The texts of the force names, then of the unit names; "" for none.
+std::vector<std::string> NameTexts(MapHandle hMap) {
+  std::vector<std::string> texts;
+  for (const std::uint16_t id : ForceNames(hMap)) texts.push_back(StringOf(hMap, id));
+  for (int unitType = 0; unitType < UnitTypeCount; ++unitType) {
+    UnitSettingsRecord unit{};
+    GetUnitSettings(hMap, unitType, &unit);
+    texts.push_back(StringOf(hMap, unit.NameString));
+  }
+  return texts;
+}
+
 TEST_F(SettingsFiles, CarryTheirSectionsToAnotherMap) {
   const std::string restrictions =
       Section("PUNI", Noise(5700)) + Section("PUPx", Noise(2318)) + Section("PTEx", Noise(1672));
@@ -243,6 +265,102 @@ TEST_F(SettingsFiles, OfAFixedSizeRefuseAFileOfAnotherKind) {
   EXPECT_TRUE(Saved(hMap) == before);
 }
 
+TEST_F(SettingsFiles, WithNamesLoadEveryFileThatIsWritten) {
+  // Every unit named, the last one and a force by a string that is empty.
+  const MapHandle named = NewMap();
+  for (int unitType = 0; unitType < UnitTypeCount; ++unitType) {
+    const auto id = static_cast<std::uint16_t>(100 + unitType);
+    const UnitSettingsRecord unit{.NameString = id};
+    SetUnitSettings(named, unitType, &unit);
+    if (unitType + 1 < UnitTypeCount) {
+      StringSetString(named, id, ("Unit " + std::to_string(unitType)).c_str());
+    }
+  }
+  NameForces(named, {0, 2, 9, 1});
+  for (const MapHandle source : {named, OpenWith(""), hMap}) {
+    const MapHandle target = NewMap();
+    for (const NamedKind& kind : NamedKinds) {
+      ASSERT_EQ(kind.File.Save(source, "named"), 1);
+      EXPECT_EQ(kind.File.Load(target, "named"), 1) << kind.Kind;
+    }
+    EXPECT_EQ(NameTexts(target), NameTexts(source));
+  }
+  EXPECT_EQ(NameTexts(named)[ForceCount + 1], "Unit 1");
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(SettingsFiles, WithNamesRefuseAFileWhoseNamesDisagreeWithItsReferences) {
+  struct Case {
+    std::vector<std::uint16_t> References;
+    std::string Names;
+    std::string Fault;  // None for a file that loads.
+  };
+  const Case cases[] = {
+      {{1, 0, 2}, std::string("a\0b\0", 4), ""},
+      {{0, 1}, std::string("\0", 1), ""},
+      {{}, "", ""},
+      {{2, 0, 1}, std::string("a\0b\0", 4), "This file numbers them out of order."},
+      {{1, 1}, std::string("a\0b\0", 4), "This file numbers them out of order."},
+      {{0, 2}, std::string("a\0b\0", 4), "This file numbers them out of order."},
+      {{1, 0, 2}, std::string("a\0", 2), "This file numbers 2 names but holds 1 name."},
+      {{1, 0, 2}, std::string("a\0b\0c\0", 6), "This file numbers 2 names but holds 3 names."},
+      {{}, std::string("\0", 1), "This file numbers no names but holds 1 name."},
+      {{1}, "", "This file numbers 1 name but holds no names."},
+      {{1, 0, 2}, std::string("a\0b", 3), "In this file the last name lacks its zero byte."},
+  };
+  for (const NamedKind& kind : NamedKinds) {
+    const std::string file = "named." + kind.File.Extension;
+    const std::string expected = "Could not load " + file + ": it is not a " + kind.Kind +
+                                 " settings file (." + kind.File.Extension + "), whose first " +
+                                 std::to_string(kind.File.FixedSize) + " bytes number the named " +
+                                 kind.Entries +
+                                 " 1, 2, 3 and so on, and are followed by as many names, each "
+                                 "ended by a zero byte. ";
+    for (const Case& c : cases) {
+      std::string contents(kind.File.FixedSize, '\0');
+      for (std::size_t i = 0; i < c.References.size(); ++i)
+        contents.replace(kind.ReferencesAt + 2 * i, 2, Raw(c.References[i]));
+      Put(file, contents + c.Names);
+      const MapHandle map = NewMap();
+      const SavedScenario before = Saved(map);
+      const std::string which = kind.Kind + " case " + std::to_string(&c - cases);
+      EXPECT_EQ(kind.File.Load(map, file.c_str()), c.Fault.empty()) << which;
+      if (c.Fault.empty()) {
+        EXPECT_THAT(messages.Take(), IsEmpty()) << which;
+        continue;
+      }
+      EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, expected + c.Fault))) << which;
+      EXPECT_TRUE(Saved(map) == before) << which;
+    }
+  }
+}
+
+TEST_F(SettingsFiles, WithNamesRefuseAFileOfAnotherKind) {
+  const MapHandle noise = OpenWith(Section("UNIx", Noise(4168)) + Section("UPGx", Noise(794)) +
+                                   Section("TECx", Noise(396)) + Section("PUNI", Noise(5700)) +
+                                   Section("FORC", Noise(20)));
+  for (const MapHandle source : {hMap, noise}) {
+    for (const FileKind& other : FileKinds) {
+      EXPECT_EQ(other.Save(source, ("saved." + other.Extension).c_str()), 1);
+    }
+    const MapHandle target = NewMap();
+    const SavedScenario before = Saved(target);
+    for (const NamedKind& kind : NamedKinds) {
+      const std::string expected =
+          ": it is not a " + kind.Kind + " settings file (." + kind.File.Extension + "), ";
+      for (const FileKind& other : FileKinds) {
+        if (&other == &kind.File) continue;
+        const std::string file = "saved." + other.Extension;
+        EXPECT_EQ(kind.File.Load(target, file.c_str()), 0) << file << " as " << kind.Kind;
+        EXPECT_THAT(messages.Take(),
+                    ElementsAre(IsMessage(ErrorTitle, "Could not load " + file + expected)))
+            << file << " as " << kind.Kind;
+      }
+    }
+    EXPECT_TRUE(Saved(target) == before);
+  }
+}
+
 TEST_F(SettingsFiles, CarryForceNamesAndSpareSharedStrings) {
   NameForces(hMap, {2, 0, 1, 0});
   SavePlayerSettings(hMap, "players.qvp");
@@ -258,11 +376,11 @@ TEST_F(SettingsFiles, CarryForceNamesAndSpareSharedStrings) {
   EXPECT_THAT(texts, ElementsAre("Force", "Description", "Title", ""));
 }
 
-TEST_F(SettingsFiles, LeaveAForceUnnamedWithoutATextOrAFreeString) {
+TEST_F(SettingsFiles, LeaveAForceUnnamedWithAnEmptyTextOrWithoutAFreeString) {
   Put("players.qvp",
-      std::string(44, '\0') + Words({1, 2, 3, 4}) + std::string("\0two\0three\0", 11));
+      std::string(44, '\0') + Words({1, 2, 3, 4}) + std::string("\0two\0three\0four\0", 16));
   LoadPlayerSettings(hMap, "players.qvp");
-  EXPECT_THAT(ForceNames(hMap), ElementsAre(0, 4, 5, 0));
+  EXPECT_THAT(ForceNames(hMap), ElementsAre(0, 4, 5, 6));
 
   const MapHandle small = OpenWith(Section("STR ", Words({1})));
   LoadPlayerSettings(small, "players.qvp");

@@ -72,10 +72,8 @@ bool FailToWrite(const Path& file, const std::string& cause) {
 }
 
 bool CheckStringsFit(const Scenario& scenario) {
-  const std::size_t size = StringSectionSize(scenario.Strings, WrittenStringCount(scenario));
-  if (size <= MaxStringSectionSize) return true;
-  return Fail("Its strings take " + std::to_string(size) + " bytes, and a map has room for " +
-              std::to_string(MaxStringSectionSize) + ". Please shorten or delete some of them.");
+  const std::string refusal = StringTableRefusal(scenario);
+  return refusal.empty() || Fail(refusal);
 }
 
 bool WriteArchive(const Path& path, ByteSpan scenarioFile) {

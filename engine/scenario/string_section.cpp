@@ -11,7 +11,7 @@ namespace {
 using Offset = std::uint16_t;
 
 // The count takes the place of an offset of string 0.
-std::size_t TextsBegin(int count) { return (count + 1) * sizeof(Offset); }
+std::size_t TextsBegin(std::size_t count) { return (count + 1) * sizeof(Offset); }
 
 }  // namespace
 
@@ -32,12 +32,14 @@ StringTable ReadStringSection(ByteSpan data) {
   return strings;
 }
 
+std::size_t StringSectionSize(std::size_t count, std::size_t textBytes) {
+  return TextsBegin(count) + 1 + textBytes;
+}
+
 std::size_t StringSectionSize(const StringTable& strings, int count) {
-  std::size_t size = TextsBegin(count) + 1;
-  for (StringId id = 1; id <= count; ++id) {
-    if (const std::size_t length = strings.Text(id).size()) size += length + 1;
-  }
-  return size;
+  std::size_t textBytes = 0;
+  for (StringId id = 1; id <= count; ++id) textBytes += TextBytes(strings.Text(id));
+  return StringSectionSize(count, textBytes);
 }
 
 Bytes WriteStringSection(const StringTable& strings, int count) {

@@ -1,7 +1,9 @@
 #include "scenario/string_uses.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 #include "scenario/string_section.h"
 
@@ -41,6 +43,107 @@ ActionUses::ByString Gather(const ObjectList<TriggerRecord>& list,
     }
   }
   return uses;
+}
+
+// How many strings, and uses of one, a refusal names before it only counts the rest.
+constexpr std::size_t NamedStrings = 10;
+constexpr std::size_t NamedUses = 4;
+
+// A use in the words of the window where the user changes it.
+struct Place {
+  std::string What;
+  std::string Where;  // As in ", in Forces".
+};
+
+constexpr char TriggerList[] = ", in the trigger list";
+
+// The uses of briefings are told apart by `inBriefing`, since a sound of briefing 0 has the same
+// reference as one of trigger 0.
+Place PlaceOf(const StringUse& use, bool inBriefing) {
+  const int reference = std::abs(use.Reference.value_or(0));
+  const std::string number = std::to_string(reference);
+  const std::string counted = std::to_string(reference + 1);  // As the windows count them.
+  if (inBriefing) {
+    const std::string briefing = "briefing " + number;
+    return {use.Kind == UsageBriefingObjectives ? "the objectives of " + briefing
+            : use.Kind == UsageWavName          ? "a sound of " + briefing
+                                                : "a text of " + briefing,
+            ", in the briefing list"};
+  }
+  switch (use.Kind) {
+    case UsageForceName:
+      return {"the name of force " + counted, ", in Forces"};
+    case UsageMapDescription:
+      return {"the scenario's description", ", in Scenario Properties"};
+    case UsageMapTitle:
+      return {"the scenario's name", ", in Scenario Properties"};
+    case UsageUnitName:
+      return {"the name of unit type " + number, ", in Unit Settings"};
+    case UsageLocationName:
+      return {"the name of location " + number, ", in the Locations layer"};
+    case UsageSwitchName:
+      return {"the name of switch " + counted, ", which no window changes"};
+    case UsageDisplayText:
+      return {"a text that trigger " + number + " displays", TriggerList};
+    case UsageInGameObjectives:
+      return {"the objectives that trigger " + number + " sets", TriggerList};
+    case UsageLeaderboard:
+      return {"a leaderboard of trigger " + number, TriggerList};
+    case UsageWavName:
+      return {"a sound of trigger " + number, TriggerList};
+    case UsageNextScenario:
+      return {"the next scenario of trigger " + number, TriggerList};
+    default:
+      return {"the comment of trigger " + number, TriggerList};
+  }
+}
+
+// "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  }
+  return text;
+}
+
+// "String 5: the scenario's name and the scenario's description, in Scenario Properties."
+std::string DescribeUses(const Scenario& scenario, const ActionUses& actions, StringId id,
+                         bool referenced) {
+  std::vector<Place> places;
+  for (const StringUse& use : ListUses(scenario, {}, id)) places.push_back(PlaceOf(use, false));
+  for (const auto& [uses, inBriefing] :
+       {std::pair(&actions.Briefings, true), std::pair(&actions.Triggers, false)}) {
+    if (const auto found = uses->find(id); found != uses->end()) {
+      for (const StringUse& use : found->second) places.push_back(PlaceOf(use, inBriefing));
+    }
+  }
+  const std::string text = "String " + std::to_string(id) + ": ";
+  if (places.empty()) {
+    return text + (referenced ? "used, but by nothing that the String Table lists."
+                              : "a text that nothing uses.");
+  }
+
+  const std::size_t named = std::min(places.size(), NamedUses);
+  std::vector<std::string> windows;
+  for (std::size_t i = 0; i < named; ++i) {
+    if (std::ranges::count(windows, places[i].Where) == 0) windows.push_back(places[i].Where);
+  }
+  std::vector<std::string> groups;
+  for (const std::string& where : windows) {
+    std::vector<std::string> whats;
+    for (std::size_t i = 0; i < named; ++i) {
+      if (places[i].Where == where) whats.push_back(places[i].What);
+    }
+    groups.push_back(Listed(whats) + where);
+  }
+  std::string description;
+  for (const std::string& group : groups) description += (description.empty() ? "" : "; ") + group;
+  if (places.size() > named) {
+    const std::size_t more = places.size() - named;
+    description += "; and " + std::to_string(more) + (more == 1 ? " more use" : " more uses");
+  }
+  return text + description + '.';
 }
 
 }  // namespace
@@ -114,6 +217,47 @@ int WrittenStringCount(const Scenario& scenario) {
     while (count > 0 && unused(count)) --count;
   }
   return count;
+}
+
+std::string StringTableRefusal(const Scenario& scenario) {
+  const StringTable& strings = scenario.Strings;
+  const std::size_t size = StringSectionSize(strings, WrittenStringCount(scenario));
+  if (size <= MaxStringSectionSize) return {};
+  const std::string taken = "Its strings take " + std::to_string(size) +
+                            " bytes, and a map has room for " +
+                            std::to_string(MaxStringSectionSize) + ".";
+
+  // The last string up to which the table fits, and the strings in use, which all have to be
+  // written. Every text is in use.
+  const std::vector<int> counts = CountReferences(scenario);
+  std::vector<StringId> inUse;
+  std::size_t textBytes = 0;
+  StringId fitting = 0;
+  for (StringId id = 1; id <= strings.Count(); ++id) {
+    textBytes += TextBytes(strings.Text(id));
+    if (StringSectionSize(id, textBytes) <= MaxStringSectionSize) fitting = id;
+    if (!strings.Text(id).empty() || counts[id] > 0) inUse.push_back(id);
+  }
+  // Numbered from 1 they would not fit either.
+  if (StringSectionSize(inUse.size(), textBytes) > MaxStringSectionSize) {
+    return taken + " Please shorten or delete some of them.";
+  }
+
+  std::erase_if(inUse, [&](StringId id) { return id <= fitting; });
+  const ActionUses actions = GatherActionUses(scenario);
+  std::string refusal = taken +
+                        " Every string keeps its number, and with these texts only strings 1 to " +
+                        std::to_string(fitting) + " fit, but these further strings are in use:";
+  for (std::size_t i = 0; i < std::min(inUse.size(), NamedStrings); ++i) {
+    refusal += "\r\n" + DescribeUses(scenario, actions, inUse[i], counts[inUse[i]] > 0);
+  }
+  if (inUse.size() > NamedStrings) {
+    const std::size_t more = inUse.size() - NamedStrings;
+    refusal += "\r\nAnd " + std::to_string(more) + (more == 1 ? " more string." : " more strings.");
+  }
+  return refusal +
+         "\r\nClear these uses there: the strings that are free at the end of the table are left "
+         "out.";
 }
 
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids) {

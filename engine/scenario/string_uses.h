@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +41,11 @@ std::vector<int> CountReferences(const Scenario& scenario);
 // the empty strings at the end that nothing refers to are left out, which renumbers none; as many
 // as a new map has are kept where they fit.
 int WrittenStringCount(const Scenario& scenario);
+
+// Why the strings cannot be written, for the user; empty when they fit. Every string keeps its
+// number, so a table whose texts would fit may still reach too far for its 16-bit offsets: then
+// the strings beyond their reach that are in use are named, with the windows that use them.
+std::string StringTableRefusal(const Scenario& scenario);
 
 // Empties those of the strings that nothing refers to.
 void EmptyUnusedStrings(Scenario& scenario, std::span<const StringId> ids);

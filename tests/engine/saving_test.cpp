@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <tuple>
+
 #include "scenario_test.h"
 
 namespace quorvane {
@@ -111,6 +114,108 @@ TEST_F(Saving, LeavesOutTheEmptyStringsAtTheEndOfATableThatDoesNotFit) {
   EXPECT_EQ(Contents("saved.scm"), before);
   StringDelete(map, 33000);
   EXPECT_EQ(Saved(map)["STR"], table);
+}
+
+TEST_F(Saving, NamesTheStringsThatHoldATableTooLongAndWhereTheyAreUsed) {
+  const std::string table = Section("STR ", Words({65535}));
+  const MapHandle map = OpenWith(table + Section("SPRP", Words({65534, 65534})));
+  StringSetString(map, 1, "kept");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 0);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(
+                    ErrorTitle,
+                    "The map was not saved.\r\nIts strings take 131076 bytes, and a map has room "
+                    "for 65535. Every string keeps its number, and with these texts only strings 1 "
+                    "to 32763 fit, but these further strings are in use:\r\nString 65534: the "
+                    "scenario's name and the scenario's description, in Scenario Properties.\r\n"
+                    "Clear these uses there: the strings that are free at the end of the table are "
+                    "left out.")));
+  }
+  EXPECT_THAT(Listing("."), ElementsAre("made.scm"));
+  // As Scenario Properties does when both boxes are left empty.
+  SetScenarioProperties(map, 0, 0);
+  const MapHandle reopened = SaveAndReopen(map);
+  EXPECT_EQ(StringOf(reopened, 1), "kept");
+  std::int32_t length = -1;
+  EXPECT_EQ(StringLength(reopened, 1024, &length) + StringLength(reopened, 1025, &length), 1);
+
+  const auto action = [](std::uint8_t type, bool briefing = false) {
+    return [=](MapHandle hMap) { Add(hMap, {{.String = 40000, .Type = type}}, briefing); };
+  };
+  const std::pair<std::function<void(MapHandle)>, std::string> uses[] = {
+      {[](MapHandle hMap) {
+         const std::uint8_t forces[8] = {};
+         const std::uint16_t names[] = {0, 40000, 0, 0};
+         SetForceSettings(hMap, forces, names, forces);
+       },
+       "the name of force 2, in Forces."},
+      {[](MapHandle hMap) {
+         const UnitSettingsRecord unit{.NameString = 40000};
+         SetUnitSettings(hMap, 5, &unit);
+       },
+       "the name of unit type 5, in Unit Settings."},
+      {[](MapHandle hMap) {
+         std::int32_t index = 0;
+         LocationAdd(hMap, 0, 0, 32, 32, 40000, 0, &index);
+       },
+       "the name of location 0, in the Locations layer."},
+      {action(9), "a text that trigger 0 displays, in the trigger list."},
+      {action(12), "the objectives that trigger 0 sets, in the trigger list."},
+      {action(17), "a leaderboard of trigger 0, in the trigger list."},
+      {action(41), "the next scenario of trigger 0, in the trigger list."},
+      {action(47), "the comment of trigger 0, in the trigger list."},
+      {action(8, true), "a text of briefing 0, in the briefing list."},
+      {action(4, true), "the objectives of briefing 0, in the briefing list."},
+      {action(10), "used, but by nothing that the String Table lists."},
+      {[](MapHandle hMap) { StringSetString(hMap, 40000, "lost"); }, "a text that nothing uses."},
+      {[](MapHandle hMap) {
+         Add(hMap, {{.String = 40000, .WavString = 40000, .Type = 8}}, true);
+         Add(hMap, {{.String = 40000, .Type = 9}, {.String = 40000, .Type = 47}});
+       },
+       "a text of briefing 0 and a sound of briefing 0, in the briefing list; a text that trigger "
+       "0 "
+       "displays and the comment of trigger 0, in the trigger list."},
+      {[](MapHandle hMap) {
+         for (int trigger = 0; trigger < 3; ++trigger) Add(hMap, {{.WavString = 40000}});
+         Add(hMap, {{.WavString = 40000}}, true);
+         Add(hMap, {{.WavString = 40000}}, true);
+       },
+       "a sound of briefing 0 and a sound of briefing 1, in the briefing list; a sound of trigger "
+       "0 "
+       "and a sound of trigger 1, in the trigger list; and 1 more use."},
+  };
+  for (const auto& [use, text] : uses) {
+    const MapHandle used = OpenWith(table + Section("SWNM", Raw(0) + Raw(65534)));
+    use(used);
+    EXPECT_EQ(MapSave(used, "map.scm", FormatHybrid), 0) << text;
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ErrorTitle, "in use:\r\nString 40000: " + text +
+                                                      "\r\nString 65534: the name of switch 2, "
+                                                      "which no window changes.\r\n")));
+  }
+}
+
+TEST_F(Saving, WritesAStringTableAsFarAsItsOffsetsReach) {
+  // The offsets of 32766 strings and the zero of the empty ones fill all that offsets can reach.
+  const std::tuple<const char*, int, bool> cases[] = {
+      {"", 32766, true}, {"", 32767, false}, {"a", 32765, true}, {"a", 32766, false}};
+  for (const auto& [text, last, fits] : cases) {
+    const MapHandle map = OpenWith(Section("STR ", Words({65535})));
+    StringSetString(map, 1, text);
+    Add(map, {{.String = static_cast<std::uint32_t>(last), .Type = 10}});
+    if (fits) {
+      EXPECT_EQ(Saved(map)["STR"].size(), 65535) << last;
+      continue;
+    }
+    EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 0) << last;
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ErrorTitle,
+                                      "strings take 65537 bytes, and a map has room "
+                                      "for 65535. Every string keeps its number, and "
+                                      "with these texts only strings 1 to " +
+                                          std::to_string(last - 1) + " fit")));
+  }
 }
 
 TEST_F(Saving, OffersTwoRepairs) {

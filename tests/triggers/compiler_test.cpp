@@ -166,7 +166,7 @@ TEST_F(Compile, UnchangedStatementsKeepTheirEntriesWhereverTheyStand) {
   const auto strings = AllStrings();
   EXPECT_EQ(WithActions(Actions(stored), stored), stored);
 
-  // Reversed and then repeated, with the line ends of an edited box.
+  // Reversed, with the line ends of an edited box.
   std::string text;
   for (const auto& statement : PrintStatements(words, stored, StatementKind::Action)) {
     text.insert(0, "  " + statement.Text + '\n');
@@ -174,8 +174,26 @@ TEST_F(Compile, UnchangedStatementsKeepTheirEntriesWhereverTheyStand) {
   text.replace(text.find("one\ntwo\r"), 8, "one\r\ntwo\r\n");
   TriggerRecord expected = stored;
   expected.Actions = {{{.Type = 1}}};
-  std::ranges::reverse_copy(odd, std::ranges::reverse_copy(odd, expected.Actions.begin() + 1).out);
-  EXPECT_EQ(WithActions("Victory();" + text + text, stored), expected);
+  std::ranges::reverse_copy(odd, expected.Actions.begin() + 1);
+  EXPECT_EQ(WithActions("Victory();" + text, stored), expected);
+
+  // And repeated: one of the two gets the entry, and the copy what its text shows.
+  const std::vector<TriggerAction> copies = {
+      {.Type = 61}, {.Location = odd[1].Location, .Type = CenterView}, odd[2],
+      odd[3],       {.String = odd[4].String, .Type = DisplayText},    odd[5],
+  };
+  const TriggerRecord repeated = WithActions("Victory();" + text + text, stored);
+  EXPECT_EQ(repeated.Conditions, stored.Conditions);
+  EXPECT_EQ(repeated.ExecutionFlags, stored.ExecutionFlags);
+  EXPECT_EQ(repeated.Actions[0], expected.Actions[0]);
+  for (std::size_t i = 0; i < odd.size(); ++i) {
+    const std::size_t first = odd.size() - i;
+    EXPECT_THAT((std::array{repeated.Actions[first], repeated.Actions[first + odd.size()]}),
+                testing::UnorderedElementsAre(odd[i], copies[i]))
+        << i;
+  }
+  EXPECT_EQ(std::ranges::count(repeated.Actions, TriggerAction{}),
+            ActionsPerTrigger - 1 - 2 * odd.size());
   EXPECT_EQ(AllStrings(), strings);
 }
 
@@ -249,6 +267,43 @@ TEST_F(Compile, AnEditedStatementKeepsWhatItsTextDoesNotShowOfTheEntryInItsPlace
                                .Actions = {{{.Type = 1, .Flags = 2}}}};
   EXPECT_EQ(ParseBriefing(words, "Wait(5);", briefing)->Actions[0],
             (TriggerAction{.Time = 5, .Type = 1, .Flags = 2}));
+}
+
+TEST_F(Compile, WhatATextDoesNotShowGoesToOneStatementAtMost) {
+  constexpr auto Condition = StatementKind::Condition;
+  constexpr auto Action = StatementKind::Action;
+  constexpr auto Briefing = StatementKind::BriefingAction;
+  const HiddenCase cases[] = {
+      {"edited to read as the disabled line above", Action, {{1, true}, {2}}, {1, 1}, {0, 1}},
+      {"edited to read as the line above", Action, {{1}, {2, true}}, {1, 1}, {0, 1}},
+      {"a disabled line copied", Action, {{1, true}, {0}}, {1, 1, 0}, {0, -1, 1}},
+      {"copied past another", Action, {{1, true}, {0}}, {1, 0, 1}, {0, 1, -1}},
+      {"swapped with another function", Action, {{1, true}, {0}}, {0, 1}, {1, 0}},
+      {"swapped", Action, {{1, true}, {2}}, {2, 1}, {1, 0}},
+      {"moved past an edited one", Action, {{1, true}, {0}, {2}}, {0, 3, 1}, {1, 2, 0}},
+      {"its number edited", Action, {{1, true}, {0}}, {3, 0}, {0, 1}},
+      {"typed over by another function", Action, {{1, true}}, {0}, {-1}},
+      {"the second of two equals edited", Action, {{1, true}, {1}}, {1, 2}, {0, 1}},
+      {"the first of two equals edited", Action, {{1, true}, {1}}, {2, 1}, {0, 1}},
+      // Nothing tells which of the two went; the first is taken to stay.
+      {"one of two equals deleted", Action, {{1, true}, {1}}, {1}, {0}},
+      {"the first of two equals apart deleted", Action, {{1, true}, {0}, {1}}, {0, 1}, {1, 2}},
+      {"edited to read as the disabled line above", Condition, {{1, true}, {2}}, {1, 1}, {0, 1}},
+      {"edited to read as the line above", Condition, {{1}, {2, true}}, {1, 1}, {0, 1}},
+      {"a disabled line copied", Condition, {{1, true}, {0}}, {1, 1, 0}, {0, -1, 1}},
+      {"swapped", Condition, {{1, true}, {2}}, {2, 1}, {1, 0}},
+      {"edited to read as the line above", Briefing, {{1}, {2, true}}, {1, 1}, {0, 1}},
+  };
+  for (const HiddenCase& edit : cases) {
+    const TriggerRecord before = Before(edit);
+    const std::string text = AfterText(edit);
+    const auto after = edit.Kind == Briefing    ? ParseBriefing(words, text, before)
+                       : edit.Kind == Condition ? ParseTrigger(words, text, "", before)
+                                                : WithActions(text, before);
+    ASSERT_TRUE(after) << edit.What;
+    EXPECT_EQ(Hidden(*after, edit.Kind), Hidden(After(edit), edit.Kind)) << edit.What;
+    EXPECT_EQ(after, After(edit)) << edit.What;
+  }
 }
 
 TEST_F(Compile, ABriefingKeepsItsHiddenConditions) {

@@ -163,6 +163,95 @@ TEST_F(Windows, AnEditedStatementKeepsWhatItsTextDoesNotShow) {
   EXPECT_EQ(Stored(SaveAndReopen(hMap), index), expected);
 }
 
+TEST_F(Windows, WhatATextDoesNotShowStaysWithTheLineThatHadIt) {
+  using Keys = std::function<void(QWidget&, const QString&)>;
+  const auto atLine = [](QWidget& editor, const QString& box, int line) {
+    Click(editor, box);
+    Press(editor, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < line; ++i) Press(editor, Qt::Key_Down);
+  };
+  // A line's number is its last argument.
+  const auto renumber = [&](int line, const QString& number) -> Keys {
+    return [=](QWidget& editor, const QString& box) {
+      atLine(editor, box, line);
+      Press(editor, Qt::Key_End);
+      for (int i = 0; i < 2; ++i) Press(editor, Qt::Key_Left);
+      Press(editor, Qt::Key_Backspace);
+      Type(editor, number);
+    };
+  };
+  const Keys copyFirst = [&](QWidget& editor, const QString& box) {
+    atLine(editor, box, 0);
+    Press(editor, Qt::Key_End, Qt::ShiftModifier);
+    Press(editor, Qt::Key_C, Qt::ControlModifier);
+    Press(editor, Qt::Key_End);
+    Press(editor, Qt::Key_Return);
+    Press(editor, Qt::Key_V, Qt::ControlModifier);
+  };
+  const Keys moveFirstDown = [&](QWidget& editor, const QString& box) {
+    atLine(editor, box, 0);
+    Press(editor, Qt::Key_Down, Qt::ShiftModifier);
+    Press(editor, Qt::Key_X, Qt::ControlModifier);
+    Press(editor, Qt::Key_Down);
+    Press(editor, Qt::Key_V, Qt::ControlModifier);
+  };
+  const Keys deleteSecond = [&](QWidget& editor, const QString& box) {
+    atLine(editor, box, 1);
+    Press(editor, Qt::Key_Down, Qt::ShiftModifier);
+    Press(editor, Qt::Key_Delete);
+  };
+  constexpr auto Condition = StatementKind::Condition;
+  constexpr auto Action = StatementKind::Action;
+  constexpr auto Briefing = StatementKind::BriefingAction;
+  const std::pair<HiddenCase, Keys> cases[] = {
+      {{"edited to read as the disabled line above", Action, {{1, true}, {2}}, {1, 1}, {0, 1}},
+       renumber(1, "1")},
+      {{"edited to read as the line above", Action, {{1}, {2, true}}, {1, 1}, {0, 1}},
+       renumber(1, "1")},
+      {{"a disabled line copied", Action, {{1, true}, {0}}, {1, 1, 0}, {0, -1, 1}}, copyFirst},
+      {{"swapped with another", Action, {{1, true}, {0}}, {0, 1}, {1, 0}}, moveFirstDown},
+      {{"its number edited", Action, {{1, true}, {0}}, {7, 0}, {0, 1}}, renumber(0, "7")},
+      {{"the second of two equals edited", Action, {{1, true}, {1}}, {1, 2}, {0, 1}},
+       renumber(1, "2")},
+      {{"one of two equals deleted", Action, {{1, true}, {1}}, {1}, {0}}, deleteSecond},
+      {{"edited to read as the line above", Condition, {{1}, {2, true}}, {1, 1}, {0, 1}},
+       renumber(1, "1")},
+      {{"a disabled line copied", Condition, {{1, true}, {0}}, {1, 1, 0}, {0, -1, 1}}, copyFirst},
+      {{"edited to read as the line above", Briefing, {{1}, {2, true}}, {1, 1}, {0, 1}},
+       renumber(1, "1")},
+  };
+  std::vector<int> indexes;
+  for (const auto& [edit, keys] : cases) {
+    const bool briefing = edit.Kind == Briefing;
+    TriggerRecord record = Before(edit);
+    record.Players[0] = 1;
+    std::int32_t index = 0;
+    (briefing ? BriefingAdd : TriggerAdd)(hMap, &index);
+    (briefing ? SetBriefing : SetTrigger)(hMap, index, &record);
+    indexes.push_back(index);
+    const QString box = edit.Kind == Condition ? "txtConditions" : "txtActions";
+    WhileModal(
+        briefing ? "frmBriefingEditor" : "frmTriggerEditor",
+        [&] { (briefing ? windows.EditBriefing(hMap, index) : windows.EditTrigger(hMap, index)); },
+        [&](QWidget& editor) {
+          keys(editor, box);
+          EXPECT_EQ(TextOf(editor, box), AfterText(edit)) << edit.What;
+          Click(editor, "cmdSave");
+        });
+  }
+
+  const MapHandle saved = SaveAndReopen(hMap);
+  for (std::size_t i = 0; i < indexes.size(); ++i) {
+    const HiddenCase& edit = cases[i].first;
+    TriggerRecord expected = After(edit);
+    expected.Players[0] = 1;
+    const TriggerRecord stored =
+        Stored(saved, indexes[i], edit.Kind == Briefing ? GetBriefing : GetTrigger);
+    EXPECT_EQ(Hidden(stored, edit.Kind), Hidden(expected, edit.Kind)) << edit.What;
+    EXPECT_EQ(stored, expected) << edit.What;
+  }
+}
+
 TEST_F(Windows, BriefingConditionsMakeEveryActionABriefingAction) {
   const TriggerRecord record{.Conditions = {{{.Type = 22}}},
                              .Actions = {{{.Time = 5, .Type = 4}, {.Type = 1}}},

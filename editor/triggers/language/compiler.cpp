@@ -104,15 +104,32 @@ class Compiler {
       CheckEnding(statements[i], kind);
       if (i == Limit) throw TooMany(kind, Limit);
       const Origin& origin = origins[i];
-      const Entry* replaced = origin.InPlace ? &stored[origin.Printed->Index] : nullptr;
+      const Entry* replaced = origin.Replaced ? &stored[origin.Replaced->Index] : nullptr;
       if (!statements[i].Printed.empty()) {
-        entries[i] = stored[origin.Printed->Index];
+        entries[i] = Repeat(stored[origin.Printed->Index], replaced, kind);
       } else if constexpr (std::is_same_v<Entry, TriggerCondition>) {
         entries[i] = ParseCondition(statements[i], origin.Printed, replaced);
       } else {
         entries[i] = ParseAction(statements[i], kind, origin.Printed, replaced);
       }
     }
+  }
+
+  // An unchanged statement has the values of the entry that printed it, and the rest of the one in
+  // whose place it stands: the same entry, unless it is a copy.
+  template <typename Entry>
+  Entry Repeat(const Entry& shown, const Entry* replaced, StatementKind kind) const {
+    Entry entry = replaced && replaced->Type == shown.Type ? *replaced : Entry{};
+    entry.Type = shown.Type;
+    if (const auto table = functions_.Table(kind); shown.Type < table.size()) {
+      const FunctionDef& function = table[shown.Type];
+      for (int i = 0; i < function.ParamCount; ++i) {
+        if (const auto value = ReadField(shown, function.ParamField[i])) {
+          static_cast<void>(WriteField(entry, function.ParamField[i], *value));
+        }
+      }
+    }
+    return entry;
   }
 
   TriggerCondition ParseCondition(const Statement& statement, const PrintedStatement* origin,

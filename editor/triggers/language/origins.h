@@ -1,5 +1,6 @@
-// Telling which stored entry each statement of an edited text came from. Different entries can
-// print alike, so the statements' neighbours decide as well as their texts.
+// Telling which stored entry each statement of an edited text came from, as a comparison of the
+// old text and the new one line by line pairs them. Different entries can print alike, so the
+// statements' neighbours decide as well as their texts.
 #pragma once
 
 #include <span>
@@ -11,13 +12,14 @@
 namespace quorvane {
 
 struct Origin {
-  // For an unchanged statement, a printed one with the same text. For any other, the likeliest
-  // printed call of the same function, or null.
+  // Whose values its arguments stand for: for an unchanged statement, a printed one with the same
+  // text; for any other, the likeliest printed call of the same function, or null.
   const PrintedStatement* Printed = nullptr;
-  // Whether the statement stands where that one stood, as a comparison of the two texts pairs them,
-  // and no unchanged statement came from there. An edited statement then takes its place, where a
-  // copy or a statement moved past others is new.
-  bool InPlace = false;
+  // The entry whose place it takes, and so whose flags and unbound fields it keeps: for an
+  // unchanged statement that stayed in order or moved, the one that it repeats; for any other, one
+  // of the same function that stood between the same unchanged neighbours. No entry goes to two
+  // statements. Null for a statement that starts from zero, such as a second copy of a line.
+  const PrintedStatement* Replaced = nullptr;
 };
 
 std::vector<Origin> FindOrigins(std::span<const Statement> statements,

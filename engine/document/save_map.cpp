@@ -77,13 +77,14 @@ bool CheckStringsFit(const Scenario& scenario) {
 }
 
 bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
-  FileReplacement::RemoveAbandonedDrafts(path.has_parent_path() ? path.parent_path() : ".");
   FileReplacement replacement(path);
   auto archive = replacement.Error() ? std::nullopt : Archive::Create(replacement.Draft());
   if (!archive) {
     ShowError(path, "MapSave - Could not open archive");
     return false;
   }
+  // Beside the draft, which is in the folder of the file that a link leads to.
+  FileReplacement::RemoveAbandonedDrafts(replacement.Draft().parent_path());
   const bool written = archive->Write(ScenarioMember, scenarioFile);
   if (!archive->Close() || !written) return FailToWrite(path, "the disk may be full");
   if (const auto error = replacement.Commit()) return FailToWrite(path, error.message());

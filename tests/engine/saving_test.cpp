@@ -329,6 +329,24 @@ TEST_F(Saving, RemovesTheDraftsOfEndedSavesAndNoOtherFile) {
   EXPECT_THAT(Listing("other"), ElementsAre(DraftOf(ended)));
 }
 
+TEST_F(Saving, RemovesTheDraftsOfEndedSavesBesideTheTargetOfALink) {
+  const std::string ended = EndedProcess();
+  fs::create_directory("maps");
+  fs::create_directory("links");
+  ASSERT_EQ(MapSave(hMap, "maps/map.scm", FormatHybrid), 1);
+  fs::create_symlink("../maps/map.scm", "links/map.scm");
+
+  for (const char* attempt : {"0", "1"}) {
+    Put(Path("maps") / DraftOf(ended, attempt), "draft");
+    StringSetString(hMap, 1, attempt);
+    EXPECT_EQ(MapSave(hMap, "links/map.scm", FormatHybrid), 1);
+    EXPECT_THAT(Listing("maps"), ElementsAre("map.scm")) << attempt;
+    EXPECT_TRUE(fs::is_symlink("links/map.scm"));
+    EXPECT_EQ(fs::read_symlink("links/map.scm"), "../maps/map.scm");
+    EXPECT_EQ(StringOf(OpenMap("links/map.scm"), 1), attempt);
+  }
+}
+
 TEST_F(Saving, ReportsWhatCannotBeWritten) {
   const MapHandle map = OpenWith("");
   for (const char* path : {"missing/map.scm", ".", ""}) {

@@ -91,17 +91,22 @@ bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
   return true;
 }
 
+// The archive is written from memory, so the copy of its scenario in the data folder is only for
+// other tools: a save goes on without it. A copy that is not whole would mislead them.
+void WriteScenarioCopy(ByteSpan scenarioFile) {
+  const Path dataFolder = ReadDataPath();
+  if (dataFolder.empty()) return;
+  const Path copy = dataFolder / TemporaryScenario;
+  std::error_code ignored;
+  if (WriteScratchFile(copy, scenarioFile) &&
+      !std::filesystem::is_directory(std::filesystem::symlink_status(copy, ignored))) {
+    std::filesystem::remove(copy, ignored);
+  }
+}
+
 bool WriteMap(const Scenario& scenario, const Path& path, int format) {
   const Bytes scenarioFile = WriteScenario(scenario, format);
-  // The archive is written from memory. The copy of its scenario goes in the data folder or
-  // nowhere.
-  const Path dataFolder = ReadDataPath();
-  if (!dataFolder.empty()) {
-    const Path temporary = dataFolder / TemporaryScenario;
-    if (const auto error = WriteScratchFile(temporary, scenarioFile)) {
-      return FailToWrite(temporary, error.message());
-    }
-  }
+  WriteScenarioCopy(scenarioFile);
   return WriteArchive(path, scenarioFile);
 }
 

@@ -347,6 +347,42 @@ TEST_F(Saving, RemovesTheDraftsOfEndedSavesBesideTheTargetOfALink) {
   }
 }
 
+// The copy of the scenario in the data folder is for other tools; the map does not need it.
+TEST_F(Saving, GoesOnWhenItsScratchCopyCannotBeWritten) {
+  const Path copy = sandbox.Data() / "temp.chk";
+  const MapHandle map = NewMap(256, 256);
+  messages.WillAnswer({Answer::Yes});  // So that the saves below ask nothing.
+  ASSERT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
+  messages.Take();
+  const std::size_t archiveSize = fs::file_size("map.scm");
+  ASSERT_GT(fs::file_size(copy), 3 * archiveSize);
+  fs::remove(copy);
+
+  const auto saveTwice = [&](const std::string& what) {
+    for (const char* text : {"first", "second"}) {
+      StringSetString(map, 1, text);
+      EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 1) << what;
+      EXPECT_THAT(messages.Take(), IsEmpty()) << what;
+      EXPECT_EQ(StringOf(OpenMap("map.scm"), 1), text) << what;
+      EXPECT_THAT(Listing("."), ElementsAre("map.scm")) << what;
+    }
+  };
+  fs::create_directory(copy);
+  saveTwice("a folder in its place");
+  EXPECT_TRUE(fs::is_directory(copy));
+  fs::remove(copy);
+  {
+    // Room for the archive, but not for the scenario unpacked.
+    const FileSizeLimit limit(3 * archiveSize);
+    saveTwice("a disk too full for it");
+  }
+  EXPECT_FALSE(fs::exists(copy));
+
+  StringSetString(map, 1, "with room");
+  EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
+  EXPECT_EQ(MemberOf("map.scm", ScenarioMember), Contents(copy));
+}
+
 TEST_F(Saving, ReportsWhatCannotBeWritten) {
   const MapHandle map = OpenWith("");
   for (const char* path : {"missing/map.scm", ".", ""}) {

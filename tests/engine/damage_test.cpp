@@ -128,7 +128,7 @@ class Damage : public ScenarioTest {
 
 TEST_F(Damage, ToScenarios) {
   const ScenarioDamage damage;
-  ForEachSeed(150, [&](Dice& dice) {
+  ForEachSeed(200, [&](Dice& dice) {
     damage.Write(Damaged, dice);
     messages.Take();
     const MapHandle map = OpenMap(Damaged);

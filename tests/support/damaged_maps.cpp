@@ -160,10 +160,18 @@ ScenarioDamage::ScenarioDamage() {
     take("sample.scm");
   }
   MapClose(hMap);
+  // Cut within its first header, so that it holds no section at all.
+  scenarios_.push_back(scenarios_.front().substr(0, HeaderSize - 2));
 }
 
 void ScenarioDamage::Write(const Path& file, Dice& dice) const {
-  std::vector<Section> sections = Split(dice.Pick(scenarios_));
+  const std::string& sound = dice.Pick(scenarios_);
+  std::vector<Section> sections = Split(sound);
+  // Without a section to strike, only the bytes can be damaged.
+  if (sections.empty()) {
+    MakeArchive(file, {{ScenarioMember, DamagedBytes(sound, dice)}});
+    return;
+  }
   for (int blows = 1 + dice.Below(dice.Pick({3, 12, 30})); blows > 0; --blows) {
     Strike(sections, dice);
   }

@@ -18,7 +18,8 @@ std::vector<Path> MapsFromEnvironment();
 
 class ScenarioDamage {
  public:
-  // Starts from the maps of the environment or, without any, the sample map in each format.
+  // Starts from the maps of the environment or, without any, the sample map in each format and a
+  // scenario too short to hold a section.
   ScenarioDamage();
 
   // Writes a sound archive that holds a damaged scenario.

@@ -1,4 +1,5 @@
 // Reading scenarios, sound and damaged, and the values that a new map starts with.
+#include "allocation_limit.h"
 #include "platform/installation.h"
 #include "scenario_test.h"
 
@@ -156,6 +157,23 @@ TEST_F(Opening, ReportsEveryFileThatIsNoMap) {
     EXPECT_EQ(OpenMap(path), NoMap) << path;
     EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(title, path))) << path;
   }
+}
+
+TEST_F(Opening, SaysWhenThereIsNotEnoughMemory) {
+  constexpr std::size_t memoryLeft = 1 << 20;
+  MakeArchive("large.scm", {{ScenarioMember, Section("DIM ", Words({2, 2})) +
+                                                 Section("JUNK", Zeros(8 * memoryLeft))}});
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    {
+      const AllocationLimit limit(memoryLeft);
+      EXPECT_EQ(OpenMap("large.scm"), NoMap);
+    }
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(
+                    ErrorTitle, "large.scm\r\nThere is not enough memory to open this map.")));
+  }
+  // The entry that each failure had is free again, and with memory enough the map opens.
+  EXPECT_EQ(OpenMap("large.scm"), hMap + 1);
 }
 
 TEST_F(Opening, DerivesEachGamesBlocksFromTheOthers) {

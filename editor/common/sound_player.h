@@ -4,14 +4,17 @@
 
 #include <memory>
 
+#include "common/sound_output.h"
 #include "platform/files.h"
 
 namespace quorvane {
 
 class SoundPlayer {
  public:
-  SoundPlayer();
+  explicit SoundPlayer(std::unique_ptr<SoundOutput> output = SystemSoundOutput());
   ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
 
   enum class Outcome { Playing, NotPlayable, NoDevice };
 
@@ -21,9 +24,7 @@ class SoundPlayer {
   void Stop();
 
  private:
-  class Playback;
-
-  std::unique_ptr<Playback> playback_;
+  std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace quorvane

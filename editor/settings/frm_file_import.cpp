@@ -28,8 +28,10 @@ std::vector<StringId> StringsEqualTo(MapHandle hMap, const std::string& text) {
 
 }  // namespace
 
-frmFileImport::frmFileImport(Host& host)
-    : Dialog("frmFileImport", "File Manager", host.Window()), host_(host) {
+frmFileImport::frmFileImport(Host& host, std::unique_ptr<SoundOutput> output)
+    : Dialog("frmFileImport", "File Manager", host.Window()),
+      host_(host),
+      player_(std::move(output)) {
   auto* cmdAdd = Button("cmdAdd", "&Add...");
   auto* cmdOK = Button("cmdOK", "&OK");
   auto* lists =

@@ -16,7 +16,7 @@ namespace quorvane {
 // It works on the member folder and never opens the archive. Every change takes effect at once.
 class frmFileImport : public Dialog {
  public:
-  explicit frmFileImport(Host& host);
+  explicit frmFileImport(Host& host, std::unique_ptr<SoundOutput> output = SystemSoundOutput());
 
   void Load(MapHandle hMap);
 

@@ -1,0 +1,23 @@
+// Where the sound player is heard: the system's sound device, or a stand-in that tests control.
+#pragma once
+
+#include <memory>
+
+#include "common/wave_file.h"
+
+namespace quorvane {
+
+class SoundOutput {
+ public:
+  virtual ~SoundOutput() = default;
+
+  // Plays the samples in place of any sound before them, and returns at once. False when no
+  // device could be found, or it would not open or take their format.
+  virtual bool Start(const Wave& wave) = 0;
+  virtual void Stop() = 0;
+};
+
+// The system's default device, looked for afresh at each start.
+std::unique_ptr<SoundOutput> SystemSoundOutput();
+
+}  // namespace quorvane

@@ -25,6 +25,11 @@ QAudioFormat FormatOf(const Wave& wave) {
   return format;
 }
 
+// Underruns come and go while a sound plays; these end it.
+bool IsFault(QAudio::Error error) {
+  return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
+}
+
 // Not QSoundEffect: it remembers a file by its name, and plays the old sound after a replacement.
 class Playback {
  public:
@@ -35,12 +40,29 @@ class Playback {
     sink_.start(&samples_);
   }
 
-  // A device can be listed and still fail to open, as when its sound server has gone.
-  bool Opened() const { return sink_.error() != QAudio::OpenError; }
+  // A device can be listed and still fail to open, as when its sound server has gone: Qt keeps
+  // its list of devices, and tells only through the sink's error.
+  bool Opened() const { return !IsFault(sink_.error()); }
+
+  // Qt tells of a stream that breaks through the sink's state, from within the sink, which must
+  // not be destroyed there: so `broken` is called once, and only from the event loop.
+  void WhenBroken(QObject& context, const std::function<void()>& broken) {
+    const auto heard = [this, &context, broken](QAudio::State state) {
+      // Played out: a server that goes now breaks nothing.
+      if (state == QAudio::IdleState && sink_.error() == QAudio::NoError) finished_ = true;
+      if (finished_ || !IsFault(sink_.error())) return;
+      finished_ = true;
+      QMetaObject::invokeMethod(
+          &context, [broken] { broken(); }, Qt::QueuedConnection);
+    };
+    QObject::connect(&sink_, &QAudioSink::stateChanged, &watcher_, heard);
+  }
 
  private:
   QBuffer samples_;
   QAudioSink sink_;
+  QObject watcher_;  // Destroyed before the sink, which may still report while it goes.
+  bool finished_ = false;
 };
 
 class SinkOutput final : public SoundOutput {
@@ -49,15 +71,24 @@ class SinkOutput final : public SoundOutput {
     Stop();
     const QAudioDevice device = OutputDevice();
     if (device.isNull() || !device.isFormatSupported(FormatOf(wave))) return false;
-    playback_ = std::make_unique<Playback>(device, wave);
-    if (playback_->Opened()) return true;
-    playback_.reset();
-    return false;
+    auto playback = std::make_unique<Playback>(device, wave);
+    if (!playback->Opened()) return false;
+    // A report that is still on its way when the sound is stopped or replaced is dropped.
+    playback->WhenBroken(context_, [this, start = ++starts_] {
+      if (start == starts_ && Failed) Failed();
+    });
+    playback_ = std::move(playback);
+    return true;
   }
 
-  void Stop() override { playback_.reset(); }
+  void Stop() override {
+    ++starts_;
+    playback_.reset();
+  }
 
  private:
+  QObject context_;
+  int starts_ = 0;
   std::unique_ptr<Playback> playback_;
 };
 

@@ -1,6 +1,7 @@
 // Where the sound player is heard: the system's sound device, or a stand-in that tests control.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/wave_file.h"
@@ -15,6 +16,10 @@ class SoundOutput {
   // device could be found, or it would not open or take their format.
   virtual bool Start(const Wave& wave) = 0;
   virtual void Stop() = 0;
+
+  // Called from the event loop, at most once for each start, when the device fails before the
+  // sound has been played out; never after Stop or the next start.
+  std::function<void()> Failed;
 };
 
 // The system's default device, looked for afresh at each start.

@@ -4,7 +4,11 @@
 
 namespace quorvane {
 
-SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {}
+SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {
+  output_->Failed = [this] {
+    if (Failed) Failed();
+  };
+}
 
 SoundPlayer::~SoundPlayer() = default;
 

@@ -2,6 +2,7 @@
 // caller.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "common/sound_output.h"
@@ -22,6 +23,9 @@ class SoundPlayer {
   // wave file, plays nothing.
   Outcome Play(const Path& file);
   void Stop();
+
+  // Called from the event loop when the device fails while a sound that it started plays.
+  std::function<void()> Failed;
 
  private:
   std::unique_ptr<SoundOutput> output_;

@@ -15,6 +15,7 @@ namespace quorvane {
 namespace {
 
 constexpr QSize InitialSize(820, 460);
+constexpr char NoDeviceText[] = "No sound device could be opened, so the sound cannot be played.";
 
 bool IsWavName(const std::string& text) { return text.ends_with("wav"); }
 
@@ -45,6 +46,10 @@ frmFileImport::frmFileImport(Host& host, std::unique_ptr<SoundOutput> output)
   SetDefaultButton(cmdOK);
   SetCancelButton(cmdOK);
   cmdAddMPQ_->setEnabled(false);
+  // The message box runs the event loop, where the device may fail again, or the user play again.
+  player_.Failed = [this] {
+    if (!std::exchange(failureTold_, true)) SayNoDevice(playedByClick_);
+  };
 
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &frmFileImport::FileClicked);
   connect(lstWavs_, &QListWidget::itemSelectionChanged, this, &frmFileImport::WavNameClicked);
@@ -64,7 +69,7 @@ frmFileImport::frmFileImport(Host& host, std::unique_ptr<SoundOutput> output)
 
 void frmFileImport::Load(MapHandle hMap) {
   hMap_ = hMap;
-  noDeviceTold_ = false;
+  clickTold_ = false;
   FillFiles();
   if (!LoadTreeFromList(host_, *tvwMPQ_, "sounds.lst")) return;
   tvwMPQ_->SelectFirst();
@@ -228,9 +233,15 @@ void frmFileImport::SaveCopy(const Path& source, const std::string& name) {
 
 void frmFileImport::Play(bool clicked) {
   const auto file = ChosenSound();
-  if (!file || player_.Play(*file) != SoundPlayer::Outcome::NoDevice) return;
-  if (clicked && std::exchange(noDeviceTold_, true)) return;
-  ShowWarning("No sound device could be opened, so the sound cannot be played.");
+  if (!file) return;
+  playedByClick_ = clicked;
+  failureTold_ = false;
+  if (player_.Play(*file) == SoundPlayer::Outcome::NoDevice) SayNoDevice(clicked);
+}
+
+void frmFileImport::SayNoDevice(bool clicked) {
+  if (clicked && std::exchange(clickTold_, true)) return;
+  ShowWarning(NoDeviceText);
 }
 
 std::optional<Path> frmFileImport::ChosenSound() {

@@ -44,6 +44,7 @@ class frmFileImport : public Dialog {
   void SaveCopy(const Path& source, const std::string& name);
   // A click on a game sound plays it too, but that says only once per opening that it cannot.
   void Play(bool clicked = false);
+  void SayNoDevice(bool clicked);
   std::optional<Path> ChosenSound();
   std::optional<Path> FileOfWavName(const std::string& name);
 
@@ -51,7 +52,9 @@ class frmFileImport : public Dialog {
   MapHandle hMap_ = NoMap;
   MemberFolder cache_ = SoundCacheFolder();
   SoundPlayer player_;
-  bool noDeviceTold_ = false;  // Since the window was loaded.
+  bool clickTold_ = false;  // Since the window was loaded.
+  bool playedByClick_ = false;
+  bool failureTold_ = false;  // Since the last play.
 
   NameList* lstFiles_ = new NameList("lstFiles");
   NameList* lstWavs_ = new NameList("lstWavs");

@@ -1,3 +1,4 @@
+#include "driver/fake_sound.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
 
@@ -11,6 +12,10 @@ constexpr char Boom[] = "staredit\\wav\\boom.wav";
 
 class FileImport : public WindowTest {
  protected:
+  // Plays through the system's sound device, or through a fake one that the test controls.
+  explicit FileImport(bool fakeSound = false)
+      : window(host, fakeSound ? sound.Output() : SystemSoundOutput()) {}
+
   void Manage(const std::function<void()>& use) {
     WhileModal(
         "frmFileImport", [this] { window.Load(hMap); },
@@ -61,10 +66,16 @@ class FileImport : public WindowTest {
   }
 
   MemberFolder& members = host.Members(hMap);
-  frmFileImport window{host};
+  FakeSoundDevice sound;
+  frmFileImport window;
   QListWidget& files = Find<QListWidget>(window, "lstFiles");
   QListWidget& wavs = Find<QListWidget>(window, "lstWavs");
   TreeView& tree = Find<TreeView>(window, "tvwMPQ");
+};
+
+class FileImportHeard : public FileImport {
+ protected:
+  FileImportHeard() : FileImport(true) {}
 };
 
 TEST_F(FileImport, AddingKeepsOneMemberAndOneRowForAName) {
@@ -226,6 +237,56 @@ TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
     ClickItem(tree, 1);
     EXPECT_THAT(messages.Take(), IsEmpty());
   });
+}
+
+TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
+  Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
+  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  Manage([&] {
+    ClickRow(files, 0);
+    for (int play = 0; play < 2; ++play) {
+      Click(window, "cmdPlay");
+      // The box runs the event loop, in which the device may tell of its failure again.
+      std::vector<Message> shown;
+      {
+        const MessagePresenter box([&](const Message& message) {
+          shown.push_back(message);
+          sound.Break();
+          return Answer::Ok;
+        });
+        sound.Break();
+      }
+      EXPECT_THAT(shown, noDevice);
+    }
+
+    // Each play looks for the device afresh.
+    sound.Opens = false;
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), noDevice);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), noDevice);
+    sound.Opens = true;
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_EQ(sound.Starts, 3);
+
+    // A click on a game sound tells once for the opening, however the device fails.
+    sound.Opens = false;
+    ClickItem(tree, 1);
+    EXPECT_THAT(messages.Take(), noDevice);
+    sound.Opens = true;
+    ClickItem(tree, 1);
+    EXPECT_TRUE(sound.IsPlaying());
+    sound.Break();
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    Click(window, "cmdPlay");
+    sound.Break();
+    EXPECT_THAT(messages.Take(), noDevice);
+    Click(window, "cmdPlay");
+  });
+  EXPECT_FALSE(sound.IsPlaying());
+  EXPECT_EQ(sound.Starts, 6);
 }
 
 TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {

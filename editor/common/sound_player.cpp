@@ -12,9 +12,14 @@ SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::mov
 
 SoundPlayer::~SoundPlayer() = default;
 
-SoundPlayer::Outcome SoundPlayer::Play(const Path& file) {
+SoundPlayer::Outcome SoundPlayer::Play(const Path& file, std::string* fault) {
   Stop();
-  const std::optional<Wave> wave = ParseWave(ReadFile(file).value_or(Bytes()));
+  const std::optional<Bytes> contents = ReadFile(file);
+  if (!contents) {
+    if (fault) *fault = "its file cannot be read";
+    return Outcome::NotPlayable;
+  }
+  const std::optional<Wave> wave = ParseWave(*contents, fault);
   if (!wave) return Outcome::NotPlayable;
   return output_->Start(*wave) ? Outcome::Playing : Outcome::NoDevice;
 }

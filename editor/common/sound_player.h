@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "common/sound_output.h"
 #include "platform/files.h"
@@ -20,8 +21,8 @@ class SoundPlayer {
   enum class Outcome { Playing, NotPlayable, NoDevice };
 
   // Stops the previous sound and returns at once. A file that is missing, or is no uncompressed
-  // wave file, plays nothing.
-  Outcome Play(const Path& file);
+  // wave file, plays nothing, and `fault` says why in a few words.
+  Outcome Play(const Path& file, std::string* fault = nullptr);
   void Stop();
 
   // Called from the event loop when the device fails while a sound that it started plays.

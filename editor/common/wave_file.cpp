@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace quorvane {
 namespace {
@@ -38,21 +39,36 @@ T ReadAt(ByteSpan bytes, std::size_t offset) {
   return value;
 }
 
-// Empty when there is none.
-ByteSpan FindChunk(ByteSpan file, std::string_view tag) {
+struct Chunk {
+  ByteSpan Bytes;  // Of one that runs past the end, what is there.
+  bool Cut;
+};
+
+std::optional<Chunk> FindChunk(ByteSpan file, std::string_view tag) {
   for (std::size_t at = FileHeaderSize; at + ChunkHeaderSize <= file.size();) {
     const ByteSpan rest = file.subspan(at + ChunkHeaderSize);
-    const auto size = std::min<std::size_t>(ReadAt<std::uint32_t>(file, at + TagSize), rest.size());
-    if (AsText(file.subspan(at, TagSize)) == tag) return rest.first(size);
+    const std::uint32_t declared = ReadAt<std::uint32_t>(file, at + TagSize);
+    const auto size = std::min<std::size_t>(declared, rest.size());
+    if (AsText(file.subspan(at, TagSize)) == tag) return Chunk{rest.first(size), size < declared};
     at += ChunkHeaderSize + size + size % 2;
   }
-  return {};
+  return std::nullopt;
 }
 
-bool IsPlayable(const Format& format) {
-  return format.Encoding == Pcm && format.BitsPerSample >= CHAR_BIT && format.Channels >= 1 &&
-         format.Channels <= MostChannels && format.SampleRate >= LeastSampleRate &&
-         format.SampleRate <= MostSampleRate;
+// Empty when the format can be played.
+std::string FaultOf(const Format& format) {
+  if (format.Encoding != Pcm) return "it is not an uncompressed wave file";
+  if (format.Channels < 1) return "it has no channels";
+  if (format.Channels > MostChannels) {
+    return "it has more than " + std::to_string(MostChannels) + " channels";
+  }
+  if (format.SampleRate < LeastSampleRate || format.SampleRate > MostSampleRate) {
+    return "its sample rate of " + std::to_string(format.SampleRate) + " Hz is out of range";
+  }
+  if (format.BitsPerSample < CHAR_BIT) {
+    return "its samples have " + std::to_string(format.BitsPerSample) + " bits";
+  }
+  return {};
 }
 
 // Samples of one byte are unsigned. Of wider ones, the top two bytes are kept.
@@ -63,19 +79,36 @@ std::int16_t Narrow(ByteSpan sample) {
 
 }  // namespace
 
-std::optional<Wave> ParseWave(ByteSpan file) {
-  if (!AsText(file).starts_with("RIFF")) return std::nullopt;
-  const ByteSpan formatChunk = FindChunk(file, "fmt ");
-  auto format = ReadAt<Format>(formatChunk, 0);
-  if (format.Encoding == Extensible) {
-    format.Encoding = ReadAt<std::uint16_t>(formatChunk, SubFormatOffset);
+std::optional<Wave> ParseWave(ByteSpan file, std::string* fault) {
+  const auto refuse = [fault](std::string why) {
+    if (fault) *fault = std::move(why);
+    return std::nullopt;
+  };
+  if (file.empty()) return refuse("the file is empty");
+  if (!AsText(file).starts_with("RIFF")) return refuse("it is not a wave file");
+  // The header and each chunk tell their length, so a missing part can be told from a cut one.
+  const bool cut = file.size() < FileHeaderSize ||
+                   ReadAt<std::uint32_t>(file, TagSize) > file.size() - ChunkHeaderSize;
+  const auto missing = [cut, &refuse](const std::optional<Chunk>& chunk, std::string why) {
+    return refuse(cut || (chunk && chunk->Cut) ? "it is cut short" : std::move(why));
+  };
+
+  const std::optional<Chunk> formatChunk = FindChunk(file, "fmt ");
+  if (!formatChunk || formatChunk->Bytes.size() < sizeof(Format)) {
+    return missing(formatChunk, "it has no format");
   }
-  if (!IsPlayable(format)) return std::nullopt;
+  auto format = ReadAt<Format>(formatChunk->Bytes, 0);
+  if (format.Encoding == Extensible) {
+    format.Encoding = ReadAt<std::uint16_t>(formatChunk->Bytes, SubFormatOffset);
+  }
+  if (std::string why = FaultOf(format); !why.empty()) return refuse(std::move(why));
 
   const std::size_t sampleSize = format.BitsPerSample / CHAR_BIT;
-  const ByteSpan data = FindChunk(file, "data");
+  const std::optional<Chunk> dataChunk = FindChunk(file, "data");
+  const ByteSpan data = dataChunk ? dataChunk->Bytes : ByteSpan();
   Wave wave{format.Channels, format.SampleRate};
   wave.Samples.resize(data.size() / sampleSize / format.Channels * format.Channels);
+  if (wave.Samples.empty()) return missing(dataChunk, "it has no sound data");
   for (std::size_t i = 0; i < wave.Samples.size(); ++i) {
     wave.Samples[i] = Narrow(data.subspan(i * sampleSize, sampleSize));
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/files.h"
 
@@ -13,7 +14,8 @@ struct Wave {
   std::vector<std::int16_t> Samples;  // Of each channel in turn.
 };
 
-// Nothing for a compressed or damaged file. One that is merely cut short gives what it has.
-std::optional<Wave> ParseWave(ByteSpan file);
+// Nothing for a compressed or damaged file, and then `fault` says why in a few words, as "it has
+// no channels". One whose samples are merely cut short gives what it has.
+std::optional<Wave> ParseWave(ByteSpan file, std::string* fault = nullptr);
 
 }  // namespace quorvane

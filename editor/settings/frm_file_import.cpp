@@ -48,7 +48,7 @@ frmFileImport::frmFileImport(Host& host, std::unique_ptr<SoundOutput> output)
   cmdAddMPQ_->setEnabled(false);
   // The message box runs the event loop, where the device may fail again, or the user play again.
   player_.Failed = [this] {
-    if (!std::exchange(failureTold_, true)) SayNoDevice(playedByClick_);
+    if (!std::exchange(failureTold_, true)) CannotPlay(playedByClick_, NoDeviceText);
   };
 
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &frmFileImport::FileClicked);
@@ -232,23 +232,36 @@ void frmFileImport::SaveCopy(const Path& source, const std::string& name) {
 }
 
 void frmFileImport::Play(bool clicked) {
-  const auto file = ChosenSound();
-  if (!file) return;
+  const auto sound = ChosenSound();
+  if (!sound) return;
   playedByClick_ = clicked;
   failureTold_ = false;
-  if (player_.Play(*file) == SoundPlayer::Outcome::NoDevice) SayNoDevice(clicked);
+  std::string fault;
+  switch (player_.Play(sound->File, &fault)) {
+    case SoundPlayer::Outcome::Playing:
+      return;
+    case SoundPlayer::Outcome::NotPlayable:
+      return CannotPlay(clicked, "The sound " + ShownText(sound->Name).toStdString() +
+                                     " cannot be played: " + fault + ".");
+    case SoundPlayer::Outcome::NoDevice:
+      return CannotPlay(clicked, NoDeviceText);
+  }
 }
 
-void frmFileImport::SayNoDevice(bool clicked) {
+void frmFileImport::CannotPlay(bool clicked, const std::string& text) {
   if (clicked && std::exchange(clickTold_, true)) return;
-  ShowWarning(NoDeviceText);
+  ShowWarning(text);
 }
 
-std::optional<Path> frmFileImport::ChosenSound() {
-  if (const auto name = lstFiles_->Selected()) return Members().FileOf(*name);
-  if (const auto name = lstWavs_->Selected()) return FileOfWavName(*name);
+std::optional<frmFileImport::Sound> frmFileImport::ChosenSound() {
+  if (const auto name = lstFiles_->Selected()) return Sound{Members().FileOf(*name), *name};
+  if (const auto name = lstWavs_->Selected()) {
+    const auto file = FileOfWavName(*name);
+    return file ? std::optional(Sound{*file, *name}) : std::nullopt;
+  }
   const auto sound = SoundOf(tvwMPQ_->Selected());
-  return sound ? FetchSound(cache_, *sound) : std::nullopt;
+  const auto file = sound ? FetchSound(cache_, *sound) : std::nullopt;
+  return file ? std::optional(Sound{*file, sound->Member}) : std::nullopt;
 }
 
 std::optional<Path> frmFileImport::FileOfWavName(const std::string& name) {

@@ -44,8 +44,12 @@ class frmFileImport : public Dialog {
   void SaveCopy(const Path& source, const std::string& name);
   // A click on a game sound plays it too, but that says only once per opening that it cannot.
   void Play(bool clicked = false);
-  void SayNoDevice(bool clicked);
-  std::optional<Path> ChosenSound();
+  void CannotPlay(bool clicked, const std::string& text);
+  struct Sound {
+    Path File;
+    std::string Name;
+  };
+  std::optional<Sound> ChosenSound();
   std::optional<Path> FileOfWavName(const std::string& name);
 
   Host& host_;

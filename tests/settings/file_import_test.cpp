@@ -1,6 +1,7 @@
 #include "driver/fake_sound.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
+#include "support/wave_files.h"
 
 namespace quorvane {
 namespace {
@@ -287,6 +288,70 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
   });
   EXPECT_FALSE(sound.IsPlaying());
   EXPECT_EQ(sound.Starts, 6);
+}
+
+TEST_F(FileImportHeard, ASoundThatCannotBePlayedIsNamedWithWhy) {
+  const std::string startup = Contents(AppFolder() / "data/startup.wav");
+  std::string noData = WaveFile(1, 1, 22050, 16, "");
+  noData.replace(noData.size() - 8, 4, "fact");
+  // No text for those that are merely unusual, and play.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "the file is empty"},
+      {"ID3\4", "it is not a wave file"},
+      {startup.substr(0, 30), "it is cut short"},
+      {startup.substr(0, 44), "it is cut short"},
+      {WaveFile(2, 1, 22050, 4, "adpcm"), "it is not an uncompressed wave file"},
+      {WaveFile(1, 0, 22050, 16, "none"), "it has no channels"},
+      {WaveFile(1, 1, 0, 16, "none"), "its sample rate of 0 Hz is out of range"},
+      {WaveFile(1, 1, 22050, 0, "none"), "its samples have 0 bits"},
+      {noData, "it has no sound data"},
+      {WaveFile(1, 1, 192000, 16, "\1\2"), ""},
+      {WaveFile(1, 8, 22050, 16, std::string(16, '\1')), ""},
+      {startup.substr(0, startup.size() / 2), ""},
+  };
+  StringSetString(hMap, 7, Boom);
+  const auto strings = [&] {
+    std::vector<std::string> texts;
+    for (StringId id = 1; id <= 1024; ++id) texts.push_back(StringOf(hMap, id));
+    return texts;
+  };
+  const std::vector<std::string> before = strings();
+  for (const auto& [contents, fault] : cases) {
+    Put(members.FileOf(Boom), contents);
+    const int starts = sound.Starts;
+    Manage([&] {
+      ClickRow(files, 0);
+      Click(window, "cmdPlay");
+      Click(window, "cmdPlay");
+      ClickRow(wavs, 0);
+      Click(window, "cmdPlay");
+    });
+    const std::vector<Message> told = messages.Take();
+    if (fault.empty()) {
+      EXPECT_THAT(told, IsEmpty());
+      EXPECT_EQ(sound.Starts, starts + 3);
+    } else {
+      const std::string text = "The sound staredit\\wav\\boom.wav cannot be played: " + fault + ".";
+      EXPECT_THAT(told, ElementsAre(IsMessage(ProgramTitle, text), IsMessage(ProgramTitle, text),
+                                    IsMessage(ProgramTitle, text)));
+      EXPECT_EQ(sound.Starts, starts);
+    }
+    EXPECT_TRUE(Contents(members.FileOf(Boom)) == contents) << fault;
+    EXPECT_THAT(Listing(members.Location()), ElementsAre("staredit^wav^boom.wav"));
+  }
+  EXPECT_EQ(strings(), before);
+  EXPECT_THAT(host.Changed, IsEmpty());
+
+  // A click on a game sound says it once for the opening, Play WAV every time.
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound\n1:Bad.wav\n##\n##\n###");
+  Put(SoundCacheFolder().FileOf("sound\\Bad.wav"), "");
+  Manage([&] {
+    ClickItem(tree, 1);
+    ClickItem(tree, 1);
+    Click(window, "cmdPlay");
+  });
+  const auto empty = IsMessage(ProgramTitle, "The sound sound\\Bad.wav cannot be played: the file");
+  EXPECT_THAT(messages.Take(), ElementsAre(empty, empty));
 }
 
 TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {

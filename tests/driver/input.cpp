@@ -186,6 +186,19 @@ void WhileModal(const QString& name, const std::function<void()>& open,
   EXPECT_TRUE(used) << name.toStdString() << " was not shown";
 }
 
+void WithoutModal(const std::function<void()>& act) {
+  const QWidget* const below = QApplication::activeModalWidget();
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QWidget* const window = QApplication::activeModalWidget();
+    if (!window || window == below) return;
+    ADD_FAILURE() << window->objectName().toStdString() << " was shown";
+    window->hide();
+  });
+  watcher.start();
+  act();
+}
+
 bool WaitFor(const std::function<bool()>& condition) {
   if (condition()) return true;
   return QTest::qWaitFor(condition, PatienceMs);

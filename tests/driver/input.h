@@ -69,6 +69,10 @@ void Enter(QWidget& window, const QString& box, const QString& text);
 void WhileModal(const QString& name, const std::function<void()>& open,
                 const std::function<void(QWidget&)>& use);
 
+// Runs `act`, which must show no modal window: one that it shows is closed at once, so that the
+// test fails rather than waits.
+void WithoutModal(const std::function<void()>& act);
+
 // Handles events until the condition holds; false after a generous time.
 [[nodiscard]] bool WaitFor(const std::function<bool()>& condition);
 

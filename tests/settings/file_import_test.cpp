@@ -213,7 +213,7 @@ TEST_F(FileImport, AMapOpenedWithoutADataFolderTakesNoFile) {
       [&](QWidget&) {
         messages.Take();  // The search for the data folder, which was declined.
         host.FilesToChoose = {sandbox / "boom.wav"};
-        Click(window, "cmdAdd");
+        WithoutModal([&] { Click(window, "cmdAdd"); });
         EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "no data folder")));
         EXPECT_THAT(Rows(files), IsEmpty());
         Press(window, Qt::Key_Escape);

@@ -221,6 +221,35 @@ TEST_F(FileImport, AMapOpenedWithoutADataFolderTakesNoFile) {
   EXPECT_THAT(Listing("."), ElementsAre("boom.wav"));
 }
 
+TEST_F(FileImport, WithoutADataFolderNoSoundCacheIsMade) {
+  // Where a cache would go: what the data folder would have been, or the root folder.
+  const auto folders = [&] {
+    std::vector<Path> found{std::filesystem::exists("/sounds") ? "/sounds" : ""};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox.Root())) {
+      if (entry.is_directory()) found.push_back(entry.path());
+    }
+    std::ranges::sort(found);
+    return found;
+  };
+  SetDataPath("");
+  const MapHandle opened = NewMap();
+  StringSetString(opened, 1, Boom);
+  const std::vector<Path> before = folders();
+  WhileModal(
+      "frmFileImport", [&] { window.Load(opened); },
+      [&](QWidget&) {
+        messages.Take();  // The search for the data folder, which was declined.
+        ClickRow(wavs, 0);
+        WithoutModal([&] {
+          Click(window, "cmdPlay");
+          Click(window, "cmdExtract");
+        });
+        EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "Could not extract")));
+        Press(window, Qt::Key_Escape);
+      });
+  EXPECT_EQ(folders(), before);
+}
+
 // There is no sound server where the tests run.
 TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));

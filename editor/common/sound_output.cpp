@@ -65,6 +65,8 @@ class Playback {
   bool finished_ = false;
 };
 
+// Qt 6.4 keeps one connection to the sound server for the whole run, and tries again only a few
+// seconds after losing it: a server that starts later than that is heard after a restart.
 class SinkOutput final : public SoundOutput {
  public:
   bool Start(const Wave& wave) override {

@@ -4,6 +4,8 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QMediaDevices>
+#include <QTimer>
+#include <chrono>
 
 namespace quorvane {
 namespace {
@@ -30,6 +32,11 @@ bool IsFault(QAudio::Error error) {
   return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
 }
 
+void Later(QObject& context, const std::function<void()>& call) {
+  QMetaObject::invokeMethod(
+      &context, [call] { call(); }, Qt::QueuedConnection);
+}
+
 // Not QSoundEffect: it remembers a file by its name, and plays the old sound after a replacement.
 class Playback {
  public:
@@ -44,16 +51,26 @@ class Playback {
   // its list of devices, and tells only through the sink's error.
   bool Opened() const { return !IsFault(sink_.error()); }
 
-  // Qt tells of a stream that breaks through the sink's state, from within the sink, which must
-  // not be destroyed there: so `broken` is called once, and only from the event loop.
-  void WhenBroken(QObject& context, const std::function<void()>& broken) {
-    const auto heard = [this, &context, broken](QAudio::State state) {
+  // Qt tells of a stream that breaks or is played out through the sink's state, from within the
+  // sink, which must not be destroyed there: so one of the two is called once, and only from the
+  // event loop.
+  void WhenEnded(QObject& context, const std::function<void()>& broken,
+                 const std::function<void()>& playedOut) {
+    const auto heard = [this, &context, broken, playedOut](QAudio::State state) {
+      if (ended_) return;
       // Played out: a server that goes now breaks nothing.
-      if (state == QAudio::IdleState && sink_.error() == QAudio::NoError) finished_ = true;
-      if (finished_ || !IsFault(sink_.error())) return;
-      finished_ = true;
-      QMetaObject::invokeMethod(
-          &context, [broken] { broken(); }, Qt::QueuedConnection);
+      if (state == QAudio::IdleState && sink_.error() == QAudio::NoError) {
+        ended_ = true;
+        // The sink is idle once it has handed the last samples to the sound server, which still
+        // has a buffer of them to play: an end before that would cut them off.
+        const std::chrono::microseconds buffered(
+            sink_.format().durationForBytes(static_cast<qint32>(sink_.bufferSize())));
+        QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(2 * buffered), &context,
+                           playedOut);
+      } else if (IsFault(sink_.error())) {
+        ended_ = true;
+        Later(context, broken);
+      }
     };
     QObject::connect(&sink_, &QAudioSink::stateChanged, &watcher_, heard);
   }
@@ -62,13 +79,15 @@ class Playback {
   QBuffer samples_;
   QAudioSink sink_;
   QObject watcher_;  // Destroyed before the sink, which may still report while it goes.
-  bool finished_ = false;
+  bool ended_ = false;
 };
 
 // Qt 6.4 keeps one connection to the sound server for the whole run, and tries again only a few
 // seconds after losing it: a server that starts later than that is heard after a restart.
-class SinkOutput final : public SoundOutput {
+class DeviceOutput final : public SoundOutput {
  public:
+  explicit DeviceOutput(std::function<void()> playedOut) : playedOut_(std::move(playedOut)) {}
+
   bool Start(const Wave& wave) override {
     Stop();
     const QAudioDevice device = OutputDevice();
@@ -76,9 +95,10 @@ class SinkOutput final : public SoundOutput {
     auto playback = std::make_unique<Playback>(device, wave);
     if (!playback->Opened()) return false;
     // A report that is still on its way when the sound is stopped or replaced is dropped.
-    playback->WhenBroken(context_, [this, start = ++starts_] {
-      if (start == starts_ && Failed) Failed();
-    });
+    const int start = ++starts_;
+    playback->WhenEnded(
+        context_, [this, start] { Tell(start, Failed); },
+        [this, start] { Tell(start, playedOut_); });
     playback_ = std::move(playback);
     return true;
   }
@@ -89,6 +109,11 @@ class SinkOutput final : public SoundOutput {
   }
 
  private:
+  void Tell(int start, const std::function<void()>& call) const {
+    if (start == starts_ && call) call();
+  }
+
+  std::function<void()> playedOut_;
   QObject context_;
   int starts_ = 0;
   std::unique_ptr<Playback> playback_;
@@ -96,6 +121,10 @@ class SinkOutput final : public SoundOutput {
 
 }  // namespace
 
-std::unique_ptr<SoundOutput> SystemSoundOutput() { return std::make_unique<SinkOutput>(); }
+std::unique_ptr<SoundOutput> SystemSoundOutput() { return DeviceSoundOutput(); }
+
+std::unique_ptr<SoundOutput> DeviceSoundOutput(std::function<void()> playedOut) {
+  return std::make_unique<DeviceOutput>(std::move(playedOut));
+}
 
 }  // namespace quorvane

@@ -25,4 +25,9 @@ class SoundOutput {
 // The system's default device, looked for afresh at each start.
 std::unique_ptr<SoundOutput> SystemSoundOutput();
 
+// The system's default device, opened in this process, as the sound program does. False when no
+// device could be found, or it would not open or take the format. `playedOut` is called from the
+// event loop when a sound has been played to its end.
+std::unique_ptr<SoundOutput> DeviceSoundOutput(std::function<void()> playedOut = {});
+
 }  // namespace quorvane

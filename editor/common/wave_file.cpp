@@ -12,11 +12,6 @@ constexpr std::size_t TagSize = 4;
 constexpr std::size_t ChunkHeaderSize = 8;
 constexpr std::size_t FileHeaderSize = ChunkHeaderSize + TagSize;
 
-// Maps are other people's files, and Qt divides by zero at a rate of a few samples a second.
-constexpr int LeastSampleRate = 1000;
-constexpr int MostSampleRate = 192'000;
-constexpr int MostChannels = 8;
-
 enum Encoding : std::uint16_t { Pcm = 1, Extensible = 0xFFFE };
 // Where an extensible format names its true encoding.
 constexpr std::size_t SubFormatOffset = 24;

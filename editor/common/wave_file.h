@@ -8,6 +8,12 @@
 
 namespace quorvane {
 
+// What a sound may have to be played. Maps are other people's files, and Qt divides by zero at a
+// rate of a few samples a second.
+inline constexpr int LeastSampleRate = 1000;
+inline constexpr int MostSampleRate = 192'000;
+inline constexpr int MostChannels = 8;
+
 struct Wave {
   int Channels;
   int SampleRate;

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QProcess>
+
+#include "common/paths.h"
 #include "common/sound_player.h"
+#include "common/sound_program.h"
 #include "common/wave_file.h"
+#include "driver/sound_program.h"
 #include "support/sandbox.h"
 #include "support/wave_files.h"
 
@@ -50,6 +55,47 @@ TEST(Sound, WithoutADeviceNothingIsPrintedAndTheCallerIsTold) {
   EXPECT_EQ(player.Play(AppFolder() / "data/startup.wav"), SoundPlayer::Outcome::NoDevice);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(player.Play(AppFolder() / "data/units.lst"), SoundPlayer::Outcome::NotPlayable);
+}
+
+std::string HeaderOf(int channels, int rate, std::uint32_t count) {
+  const SoundHeader header{channels, rate, count};
+  return {reinterpret_cast<const char*>(&header), sizeof header};
+}
+
+TEST(Sound, TheProgramRefusesADamagedHeaderAndEndsWithItsInput) {
+  struct Case {
+    std::string Input;
+    bool KeptOpen;
+    SoundExit Exit;
+  };
+  const std::string samples(200, '\1');
+  const Case cases[] = {
+      {"", false, SoundExit::Refused},
+      {HeaderOf(1, 22050, 100).substr(0, 11), false, SoundExit::Refused},
+      {HeaderOf(0, 22050, 0), true, SoundExit::Refused},
+      {HeaderOf(9, 22050, 9) + samples, true, SoundExit::Refused},
+      {HeaderOf(-1, 22050, 0), true, SoundExit::Refused},
+      {HeaderOf(1, 999, 100) + samples, true, SoundExit::Refused},
+      {HeaderOf(1, 192001, 100) + samples, true, SoundExit::Refused},
+      {HeaderOf(2, 22050, 3) + samples, true, SoundExit::Refused},
+      // The input closes before the sound is whole: the editor has stopped it, or is gone.
+      {HeaderOf(1, 22050, 101) + samples, false, SoundExit::Ended},
+      {HeaderOf(1, 22050, 0xFFFFFFF0) + samples, false, SoundExit::Ended},
+      {HeaderOf(1, 22050, 0), true, SoundExit::Ended},
+      {HeaderOf(1, 22050, 100) + samples, true, SoundExit::DeviceFailed},
+      {HeaderOf(8, 192000, 8) + samples.substr(0, 16), true, SoundExit::DeviceFailed},
+  };
+  for (const auto& [input, keptOpen, exit] : cases) {
+    QProcess program;
+    program.start(ToText(SoundProgram()), {});
+    ASSERT_TRUE(program.waitForStarted());
+    program.write(input.data(), static_cast<qint64>(input.size()));
+    if (!keptOpen) program.closeWriteChannel();
+    ASSERT_TRUE(program.waitForFinished()) << testing::PrintToString(input);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), static_cast<int>(exit)) << testing::PrintToString(input);
+    EXPECT_EQ(program.readAll() + program.readAllStandardError(), "");
+  }
 }
 
 }  // namespace

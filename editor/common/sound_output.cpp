@@ -3,9 +3,14 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QTimer>
 #include <chrono>
+
+#include "common/paths.h"
+#include "common/sound_program.h"
 
 namespace quorvane {
 namespace {
@@ -83,7 +88,7 @@ class Playback {
 };
 
 // Qt 6.4 keeps one connection to the sound server for the whole run, and tries again only a few
-// seconds after losing it: a server that starts later than that is heard after a restart.
+// seconds after losing it: so the editor plays through the sound program, a process for each sound.
 class DeviceOutput final : public SoundOutput {
  public:
   explicit DeviceOutput(std::function<void()> playedOut) : playedOut_(std::move(playedOut)) {}
@@ -119,9 +124,71 @@ class DeviceOutput final : public SoundOutput {
   std::unique_ptr<Playback> playback_;
 };
 
+// A program for each sound connects to the sound server afresh, so a server that has started or
+// come back since the last sound is heard. The sound ends with the program's input.
+class ProgramOutput final : public SoundOutput {
+ public:
+  explicit ProgramOutput(Path program) : program_(std::move(program)) {}
+
+  ~ProgramOutput() override {
+    Stop();
+    // Killed, they end at once; Qt warns of a program that still runs when it is destroyed.
+    for (QProcess* child : context_.findChildren<QProcess*>()) child->waitForFinished();
+  }
+  ProgramOutput(const ProgramOutput&) = delete;
+  ProgramOutput& operator=(const ProgramOutput&) = delete;
+
+  bool Start(const Wave& wave) override {
+    Stop();
+    auto* child = new QProcess(&context_);
+    child->setProgram(ToText(program_));
+    child->setStandardOutputFile(QProcess::nullDevice());
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start();
+    if (!child->waitForStarted()) {
+      delete child;
+      return false;
+    }
+    // A program that was stopped, or replaced, tells nothing.
+    QObject::connect(child, &QProcess::finished, &context_,
+                     [this, child, start = ++starts_](int code, QProcess::ExitStatus status) {
+                       child->deleteLater();
+                       if (child == child_) child_ = nullptr;
+                       const bool failed = status == QProcess::CrashExit ||
+                                           code != static_cast<int>(SoundExit::Ended);
+                       if (failed && start == starts_ && Failed) Failed();
+                     });
+    const Bytes message = SoundMessage(wave);
+    child->write(reinterpret_cast<const char*>(message.data()),
+                 static_cast<qint64>(message.size()));
+    child_ = child;
+    return true;
+  }
+
+  void Stop() override {
+    ++starts_;
+    if (QProcess* child = std::exchange(child_, nullptr)) {
+      child->closeWriteChannel();
+      child->kill();
+    }
+  }
+
+ private:
+  Path program_;
+  QObject context_;  // Owns the programs, until each has ended.
+  QProcess* child_ = nullptr;
+  int starts_ = 0;
+};
+
 }  // namespace
 
-std::unique_ptr<SoundOutput> SystemSoundOutput() { return DeviceSoundOutput(); }
+std::unique_ptr<SoundOutput> SystemSoundOutput() {
+  return SoundProgramOutput(ToPath(QCoreApplication::applicationDirPath()) / SoundProgramName);
+}
+
+std::unique_ptr<SoundOutput> SoundProgramOutput(const Path& program) {
+  return std::make_unique<ProgramOutput>(program);
+}
 
 std::unique_ptr<SoundOutput> DeviceSoundOutput(std::function<void()> playedOut) {
   return std::make_unique<DeviceOutput>(std::move(playedOut));

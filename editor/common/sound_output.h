@@ -12,8 +12,9 @@ class SoundOutput {
  public:
   virtual ~SoundOutput() = default;
 
-  // Plays the samples in place of any sound before them, and returns at once. False when no
-  // device could be found, or it would not open or take their format.
+  // Plays the samples in place of any sound before them, and returns at once. False when it is
+  // plain at once that they cannot be played; a device that fails to open may also tell later,
+  // through Failed.
   virtual bool Start(const Wave& wave) = 0;
   virtual void Stop() = 0;
 
@@ -22,8 +23,12 @@ class SoundOutput {
   std::function<void()> Failed;
 };
 
-// The system's default device, looked for afresh at each start.
+// The system's default device, looked for afresh at each start: each sound is played by a program
+// of its own, the sound program beside the running one. Start is false only when that cannot be
+// started; a device that cannot be opened tells through Failed.
 std::unique_ptr<SoundOutput> SystemSoundOutput();
+// The same, through the sound program at that path.
+std::unique_ptr<SoundOutput> SoundProgramOutput(const Path& program);
 
 // The system's default device, opened in this process, as the sound program does. False when no
 // device could be found, or it would not open or take the format. `playedOut` is called from the

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include "common/paths.h"
 #include "common/sound_player.h"
 #include "common/sound_program.h"
 #include "common/wave_file.h"
+#include "driver/input.h"
 #include "driver/sound_program.h"
 #include "support/sandbox.h"
 #include "support/wave_files.h"
@@ -49,12 +51,53 @@ TEST(Sound, WaveFilesGiveTheirSamplesOrAreRefused) {
   }
 }
 
+// No sound server can be reached where the tests run, so the sound program fails to open a device.
 TEST(Sound, WithoutADeviceNothingIsPrintedAndTheCallerIsTold) {
   testing::internal::CaptureStderr();
-  SoundPlayer player;
-  EXPECT_EQ(player.Play(AppFolder() / "data/startup.wav"), SoundPlayer::Outcome::NoDevice);
+  {
+    SoundPlayer player(SoundProgramOutput(SoundProgram()));
+    int failures = 0;
+    player.Failed = [&] { ++failures; };
+    EXPECT_EQ(player.Play(AppFolder() / "data/startup.wav"), SoundPlayer::Outcome::Playing);
+    EXPECT_TRUE(WaitFor([&] { return failures == 1; }));
+    EXPECT_EQ(player.Play(AppFolder() / "data/units.lst"), SoundPlayer::Outcome::NotPlayable);
+  }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(player.Play(AppFolder() / "data/units.lst"), SoundPlayer::Outcome::NotPlayable);
+}
+
+const Wave Tone{1, 22050, Samples(2205, 0x1000)};
+
+TEST(Sound, EachProgramTellsOfItsFailureUnlessItWasStoppedOrReplaced) {
+  const auto output = SoundProgramOutput(SoundProgram());
+  int failures = 0;
+  output->Failed = [&] { ++failures; };
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(output->Start(Tone));
+    EXPECT_TRUE(WaitFor([&] { return failures == start; }));
+  }
+  // A sound that another replaces, or that is stopped at once, tells nothing.
+  ASSERT_TRUE(output->Start(Tone));
+  ASSERT_TRUE(output->Start(Tone));
+  ASSERT_TRUE(output->Start(Tone));
+  output->Stop();
+  EXPECT_TRUE(WaitForChildProcesses());
+  EXPECT_EQ(failures, 2);
+
+  EXPECT_FALSE(SoundProgramOutput(AppFolder() / "absent")->Start(Tone));
+}
+
+TEST(Sound, AnOutputThatGoesTakesItsProgramWithIt) {
+  testing::internal::CaptureStderr();
+  int failures = 0;
+  {
+    const auto output = SoundProgramOutput(SoundProgram());
+    output->Failed = [&] { ++failures; };
+    ASSERT_TRUE(output->Start(Tone));
+  }
+  EXPECT_EQ(ChildProcesses(), 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 std::string HeaderOf(int channels, int rate, std::uint32_t count) {

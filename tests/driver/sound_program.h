@@ -7,4 +7,10 @@ namespace quorvane {
 
 Path SoundProgram();
 
+// The processes that this one has started and not yet seen end, such as sound programs.
+int ChildProcesses();
+
+// Handles events until there are none, and their ends have been heard; false after a generous time.
+[[nodiscard]] bool WaitForChildProcesses();
+
 }  // namespace quorvane

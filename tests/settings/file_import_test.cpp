@@ -1,4 +1,5 @@
 #include "driver/fake_sound.h"
+#include "driver/sound_program.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
 #include "support/wave_files.h"
@@ -15,7 +16,7 @@ class FileImport : public WindowTest {
  protected:
   // Plays through the system's sound device, or through a fake one that the test controls.
   explicit FileImport(bool fakeSound = false)
-      : window(host, fakeSound ? sound.Output() : SystemSoundOutput()) {}
+      : window(host, fakeSound ? sound.Output() : SoundProgramOutput(SoundProgram())) {}
 
   void Manage(const std::function<void()>& use) {
     WhileModal(
@@ -250,22 +251,27 @@ TEST_F(FileImport, WithoutADataFolderNoSoundCacheIsMade) {
   EXPECT_EQ(folders(), before);
 }
 
-// There is no sound server where the tests run.
+// There is no sound server where the tests run. The sound program tells so after it has started.
 TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Blue.wav\n##\n##\n###");
   const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  // What is shown until the sound programs have ended.
+  const auto shown = [&] {
+    EXPECT_TRUE(WaitForChildProcesses());
+    return messages.Take();
+  };
   Manage([&] {
     ClickRow(files, 0);
     Click(window, "cmdPlay");
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(shown(), noDevice);
     Click(window, "cmdPlay");
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(shown(), noDevice);
     // Each click on a game sound plays it, but says so only once.
     ClickItem(tree, 1);
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(shown(), noDevice);
     ClickItem(tree, 1);
-    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(shown(), IsEmpty());
   });
 }
 
@@ -383,7 +389,7 @@ TEST_F(FileImportHeard, ASoundThatCannotBePlayedIsNamedWithWhy) {
   EXPECT_THAT(messages.Take(), ElementsAre(empty, empty));
 }
 
-TEST_F(FileImport, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
+TEST_F(FileImportHeard, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
   Put(DataFile("sounds.lst"),
       "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Absent.wav\n##\n##\n"
       "#unknown\n3:lost.wav\n##\n#STARCRAFT\n4:disc.wav\n##\n5:loose.wav\n###");

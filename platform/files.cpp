@@ -1,10 +1,13 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -44,16 +47,45 @@ bool WriteAll(int descriptor, ByteSpan rest) {
   return true;
 }
 
-// Unlike canonical(), this also follows a link whose target does not exist yet.
-Path FollowLinks(Path path) {
-  std::error_code error;
-  for (int depth = 0; depth < MaxLinkDepth && fs::is_symlink(path, error); ++depth) {
-    path = path.parent_path() / fs::read_symlink(path, error);
-  }
-  return path;
+Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
+// The system follows a link in a folder that others may write to and that has the sticky bit, as
+// /tmp, only for its owner or the folder's. Where we follow a link ourselves, the same must hold.
+bool MayFollow(const Path& link) {
+  struct stat folder {};
+  struct stat self {};
+  if (lstat(link.c_str(), &self) != 0 || stat(FolderOf(link).c_str(), &folder) != 0) return true;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || self.st_uid == geteuid() || self.st_uid == folder.st_uid;
 }
 
-Path FolderOf(const Path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+struct Destination {
+  Path File;  // Where the links lead, or the first link that may not be followed.
+  bool Untrusted = false;
+};
+
+// Unlike canonical(), this also follows a link whose target does not exist yet.
+Destination FollowLinks(Path path) {
+  std::error_code error;
+  for (int depth = 0; depth < MaxLinkDepth && fs::is_symlink(path, error); ++depth) {
+    if (!MayFollow(path)) return {path, true};
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+  return {path};
+}
+
+class UntrustedLinkCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "link"; }
+  std::string message(int) const override {
+    return "a link that another user made in a folder that others may write to";
+  }
+};
+
+bool Exists(const Path& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
+}
 
 constexpr char DraftPrefix[] = ".quorvane-";
 constexpr char DraftSuffix[] = ".tmp";
@@ -102,19 +134,123 @@ std::optional<Bytes> ReadFile(const Path& path) {
   return contents;
 }
 
+std::error_code UntrustedLinkError() {
+  static const UntrustedLinkCategory category;
+  return {1, category};
+}
+
+std::optional<Path> UntrustedLink(const Path& path) {
+  const Destination destination = FollowLinks(path);
+  return destination.Untrusted ? std::optional(destination.File) : std::nullopt;
+}
+
+std::string DescribeWriteError(const Path& file, std::error_code error) {
+  if (file.empty()) return "No file was named.";
+  if (error == UntrustedLinkError()) {
+    return "The link " + UntrustedLink(file).value_or(file).native() +
+           " was made by another user in a folder that others may write to, so Quorvane does "
+           "not follow it.";
+  }
+  const Path target = FollowLinks(file).File;
+  switch (error.category() == std::generic_category() ? error.value() : 0) {
+    case EACCES:
+    case EPERM:
+      return Exists(target) && access(target.c_str(), W_OK) != 0
+                 ? "The file is write-protected."
+                 : "The folder cannot be written to.";
+    case EROFS:
+      return "The disk is read-only.";
+    case EISDIR:
+      return "A folder has that name.";
+    case ENOENT:
+      return Exists(FolderOf(target)) ? "The file does not exist." : "The folder does not exist.";
+    case ENOTDIR:
+      return "Part of the path is a file, not a folder.";
+    case EFBIG:
+      return "The file would be larger than the system lets a file be.";
+    case ENOSPC:
+    case EDQUOT:
+      return "The disk is full.";
+    case ENAMETOOLONG:
+      return "The name is too long.";
+    case ELOOP:
+      return "Its links lead round in a circle.";
+    case ENOTSUP:
+      return "It is not a plain file but a device, a pipe or the like, which is not replaced.";
+    default:
+      break;
+  }
+  std::string reason = error.message();
+  if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(reason[0]));
+  return reason + '.';
+}
+
+bool ReachedFileSizeLimit(const Path& file) {
+  rlimit limit{};
+  struct stat status {};
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+         stat(file.c_str(), &status) == 0 && static_cast<rlim_t>(status.st_size) >= limit.rlim_cur;
+}
+
+void EmptyFolder(const Path& folder) {
+  const int descriptor =
+      open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    // A link in the folder's place, which O_NOFOLLOW refused. A file there is no folder to empty.
+    const bool refused = errno == ELOOP || errno == ENOTDIR;
+    if (std::error_code ignored; refused && fs::is_symlink(folder, ignored)) {
+      unlink(folder.c_str());
+    }
+    return;
+  }
+  DIR* listing = fdopendir(descriptor);
+  if (!listing) {
+    close(descriptor);
+    return;
+  }
+  // Names, then deletions: a folder that changes while it is read may skip or repeat entries.
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  for (const std::string& name : names) {
+    struct stat status {};
+    if (fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISDIR(status.st_mode)) {
+      unlinkat(descriptor, name.c_str(), 0);
+    }
+  }
+  closedir(listing);
+}
+
+void RemoveFolder(const Path& folder) {
+  EmptyFolder(folder);
+  rmdir(folder.c_str());
+}
+
 std::error_code WriteScratchFile(const Path& path, ByteSpan contents) {
   return WithDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC, NewFileMode,
                         [&](int descriptor) { return WriteAll(descriptor, contents); });
 }
 
-std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush) {
-  FileReplacement replacement(path);
+std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, Links links) {
+  FileReplacement replacement(path, links);
   if (replacement.Error()) return replacement.Error();
   if (const auto error = WriteScratchFile(replacement.Draft(), contents)) return error;
   return replacement.Commit(flush);
 }
 
-FileReplacement::FileReplacement(const Path& target) : target_(FollowLinks(target)) {
+FileReplacement::FileReplacement(const Path& target, Links links) : links_(links) {
+  if (links == Links::Replace) {
+    target_ = target;
+  } else if (const Destination destination = FollowLinks(target); destination.Untrusted) {
+    target_ = destination.File;
+    error_ = UntrustedLinkError();
+    return;
+  } else {
+    target_ = destination.File;
+  }
   error_ = CreateDraft();
 }
 
@@ -146,7 +282,12 @@ void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
 
 std::error_code FileReplacement::CreateDraft() {
   struct stat old {};
-  const bool exists = stat(target_.c_str(), &old) == 0;
+  if (links_ == Links::Replace && lstat(target_.c_str(), &old) == 0) {
+    // Whatever stands at the name goes, unopened; only a folder cannot be renamed over.
+    if (S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    return MakeDraft(NewFileMode);
+  }
+  const bool exists = links_ == Links::Follow && stat(target_.c_str(), &old) == 0;
   if (!exists && (errno != ENOENT || !target_.has_filename())) return LastError();
   // A rename would replace anything: a device, or a file that its owner has write-protected.
   if (exists && !S_ISREG(old.st_mode)) {
@@ -154,13 +295,15 @@ std::error_code FileReplacement::CreateDraft() {
                                                      : std::errc::not_supported);
   }
   if (exists && access(target_.c_str(), W_OK) != 0) return LastError();
+  return MakeDraft(exists ? PrivateFileMode : NewFileMode);
+}
 
+std::error_code FileReplacement::MakeDraft(unsigned mode) {
   // The name owes nothing to the target's, which may already be as long as a name can be.
   for (int attempt = 0;; ++attempt) {
     const Path draft = FolderOf(target_) / (DraftStem() + std::to_string(attempt) + ".tmp");
     const auto error =
-        WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, exists ? PrivateFileMode : NewFileMode,
-                       [](int) { return true; });
+        WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, mode, [](int) { return true; });
     if (!error) {
       draft_ = draft;
       hold_ = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
@@ -177,7 +320,7 @@ std::error_code FileReplacement::Commit(Flush flush) {
     return flush == Flush::No || fsync(descriptor) == 0;
   };
   const auto error = WithDescriptor(draft_, O_WRONLY, 0, [&](int descriptor) {
-    if (struct stat old{}; stat(target_.c_str(), &old) == 0) {
+    if (struct stat old{}; links_ == Links::Follow && stat(target_.c_str(), &old) == 0) {
       // Some file systems know no owners or permissions; that is no reason to lose a save.
       [[maybe_unused]] const int ignored = fchown(descriptor, old.st_uid, old.st_gid);
       fchmod(descriptor, old.st_mode & ALLPERMS);

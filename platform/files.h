@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -30,22 +31,50 @@ Path FindIgnoringCase(const Path& folder, std::string_view name);
 // The contents of a regular file, or nothing when it cannot be read.
 std::optional<Bytes> ReadFile(const Path& path);
 
-// Overwrites a file in place. Only for scratch files: a failure leaves part of the new contents.
+// Overwrites a file in place, following a link. Only for a file that this process has just made:
+// a failure leaves part of the new contents.
 [[nodiscard]] std::error_code WriteScratchFile(const Path& path, ByteSpan contents);
+
+// Whether a file has grown to the largest size that this process may give a file. Some libraries
+// take the short write there for a full disk.
+bool ReachedFileSizeLimit(const Path& file);
+
+// Deletes every file and link in a folder, but no subfolder and nothing that a link leads to. A
+// link in the folder's own place is deleted as a link: nothing is listed or deleted through it.
+// Errors are ignored.
+void EmptyFolder(const Path& folder);
+// Empties a folder as above, then removes it.
+void RemoveFolder(const Path& folder);
 
 // Whether to wait until a new file is on the disk. A copy that can be made again need not.
 enum class Flush { Yes, No };
 
+// What a replacement makes of a link at the target's name. A document is reached through its
+// links. A file that a program keeps for itself is replaced at its name, whatever stands there: a
+// link, a pipe or a copy cut short is put aside unopened, and only a folder there stops it.
+enum class Links { Follow, Replace };
+
 // Creates or replaces a file in one step. A failure leaves the old file as it was.
 [[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents,
-                                          Flush flush = Flush::Yes);
+                                          Flush flush = Flush::Yes, Links links = Links::Follow);
+
+// The error of a link that is not followed: one that another user made in a folder that others may
+// write to and that has the sticky bit, as the system's own protection of links has it.
+std::error_code UntrustedLinkError();
+// The first such link on the way from `path` to the file that it names, if there is one.
+std::optional<Path> UntrustedLink(const Path& path);
+
+// Why a file could not be written, created, renamed or deleted, in a sentence for the user:
+// "The disk is read-only."
+std::string DescribeWriteError(const Path& file, std::error_code error);
 
 // A new file that is built beside its target and then takes its place in one step, so that the
-// target is always the whole old file or the whole new one. A link is followed, and permissions are
-// kept. Without a successful Commit nothing is left behind.
+// target is always the whole old file or the whole new one. A link is followed, unless another user
+// planted it (UntrustedLink), and permissions are kept; with Links::Replace, the name itself is
+// replaced. Without a successful Commit nothing is left behind.
 class FileReplacement {
  public:
-  explicit FileReplacement(const Path& target);
+  explicit FileReplacement(const Path& target, Links links = Links::Follow);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -66,7 +95,9 @@ class FileReplacement {
 
  private:
   std::error_code CreateDraft();
+  std::error_code MakeDraft(unsigned mode);
 
+  Links links_;
   Path target_;
   Path draft_;
   int hold_ = -1;  // Locks the draft, for writers whose process ids mean nothing here.

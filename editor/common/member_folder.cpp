@@ -36,6 +36,11 @@ std::string Unescape(std::string name) {
 
 std::vector<Path> FilesIn(const Path& folder, std::error_code& error) {
   std::vector<Path> files;
+  // A link in the folder's place may lead to anybody's files.
+  if (fs::is_symlink(folder, error)) {
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return files;
+  }
   for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
     if (std::error_code ignored; !entry->is_directory(ignored)) files.push_back(entry->path());
   }
@@ -94,16 +99,11 @@ std::error_code MemberFolder::Create() const {
 }
 
 void MemberFolder::Empty() const {
-  if (!HasLocation()) return;
-  std::error_code ignored;
-  for (const Path& file : FilesIn(location_, ignored)) fs::remove(file, ignored);
+  if (HasLocation()) EmptyFolder(location_);
 }
 
 void MemberFolder::Remove() const {
-  if (!HasLocation()) return;
-  Empty();
-  std::error_code ignored;
-  fs::remove(location_, ignored);
+  if (HasLocation()) RemoveFolder(location_);
 }
 
 MemberFolder SoundCacheFolder() {

@@ -34,7 +34,8 @@ class MemberFolder {
   std::optional<std::string> Find(std::string_view member) const;
 
   std::error_code Create() const;
-  // These ignore errors, and do not descend into subfolders.
+  // These ignore errors, and do not descend into subfolders. They follow no link: one in the
+  // folder's place, or in it, is deleted as a link.
   void Empty() const;
   void Remove() const;
 

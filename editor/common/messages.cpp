@@ -88,7 +88,7 @@ Answer Ask(std::string text, std::string title, MessageButtons buttons, Answer d
 
 void ReportFileError(std::string_view verb, const Path& path, std::error_code reason) {
   ShowError("Could not " + std::string(verb) + ' ' + path.native() +
-            (reason ? "\r\n" + reason.message() : ""));
+            (reason ? "\r\n" + DescribeWriteError(path, reason) : ""));
 }
 
 std::string InputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -21,7 +21,7 @@ void ShowWarning(std::string text, std::string title = ProgramTitle);
 Answer Ask(std::string text, std::string title, MessageButtons buttons,
            Answer defaultAnswer = Answer::Yes);
 
-// Reports "Could not <verb> <path>" and, when it is known, why.
+// Reports "Could not <verb> <path>" and, when it is known, why. Every verb with a reason writes.
 void ReportFileError(std::string_view verb, const Path& path, std::error_code reason = {});
 
 // Asks for one line of map text. The answer is empty when the user cancels.

@@ -198,4 +198,13 @@ bool Archive::Rename(const std::string& oldName, const std::string& newName) {
 
 bool Archive::Close() { return SFileCloseArchive(handle_.release()); }
 
+// StormLib keeps the system's error numbers; its own lie above them.
+std::error_code Archive::LastError() {
+  constexpr DWORD firstOwnError = ERROR_BAD_FORMAT;
+  const DWORD error = GetLastError();
+  return error != ERROR_SUCCESS && error < firstOwnError
+             ? std::error_code(static_cast<int>(error), std::generic_category())
+             : std::error_code();
+}
+
 }  // namespace quorvane

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "archive/raw_file.h"
@@ -40,6 +41,9 @@ class Archive {
 
   // Writes the member list and the tables. On a full disk this may be the only step that fails.
   [[nodiscard]] bool Close();
+
+  // Why the last call that failed here failed, in the system's terms, where the system said.
+  static std::error_code LastError();
 
  private:
   struct Closer {

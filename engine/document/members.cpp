@@ -89,8 +89,11 @@ bool WriteMemberList(const std::string& archivePath) {
     return false;
   }
   const Path list = dataFolder / ListFileMember;
-  const auto error = WriteScratchFile(list, AsBytes(ListText(MemberNames(*archive))));
-  if (error) ShowError("Could not write " + list.native() + ": " + error.message() + '.');
+  FileReplacement::RemoveAbandonedDrafts(dataFolder);
+  const auto error =
+      ReplaceFile(list, AsBytes(ListText(MemberNames(*archive))), Flush::No, Links::Replace);
+  if (error)
+    ShowError("Could not write " + list.native() + "\r\n" + DescribeWriteError(list, error));
   return !error;
 }
 

@@ -76,31 +76,47 @@ bool CheckStringsFit(const Scenario& scenario) {
   return refusal.empty() || Fail(refusal);
 }
 
+bool CouldNotOpen(const Path& path, std::error_code error) {
+  std::string text = path.native();
+  if (error) text += "\r\n" + DescribeWriteError(path, error);
+  ShowError(text, "MapSave - Could not open archive");
+  return false;
+}
+
+// StormLib takes a write that the limit on file sizes cut short for a full disk.
+std::error_code WhyNotWritten(const Path& draft) {
+  return ReachedFileSizeLimit(draft) ? std::make_error_code(std::errc::file_too_large)
+                                     : Archive::LastError();
+}
+
 bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
   FileReplacement replacement(path);
-  auto archive = replacement.Error() ? std::nullopt : Archive::Create(replacement.Draft());
-  if (!archive) {
-    ShowError(path, "MapSave - Could not open archive");
-    return false;
-  }
+  if (replacement.Error()) return CouldNotOpen(path, replacement.Error());
+  auto archive = Archive::Create(replacement.Draft());
+  if (!archive) return CouldNotOpen(path, WhyNotWritten(replacement.Draft()));
   // Beside the draft, which is in the folder of the file that a link leads to.
   FileReplacement::RemoveAbandonedDrafts(replacement.Draft().parent_path());
   const bool written = archive->Write(ScenarioMember, scenarioFile);
-  if (!archive->Close() || !written) return FailToWrite(path, "the disk may be full");
+  if (!archive->Close() || !written) {
+    return FailToWrite(path, ReachedFileSizeLimit(replacement.Draft())
+                                 ? "the file would be larger than the system lets a file be"
+                                 : "the disk may be full");
+  }
   if (const auto error = replacement.Commit()) return FailToWrite(path, error.message());
   return true;
 }
 
 // The archive is written from memory, so the copy of its scenario in the data folder is only for
-// other tools: a save goes on without it. A copy that is not whole would mislead them.
+// other tools: a save goes on without it. The copy of an earlier save would mislead them.
 void WriteScenarioCopy(ByteSpan scenarioFile) {
   const Path dataFolder = ReadDataPath();
   if (dataFolder.empty()) return;
+  FileReplacement::RemoveAbandonedDrafts(dataFolder);
   const Path copy = dataFolder / TemporaryScenario;
   std::error_code ignored;
-  if (WriteScratchFile(copy, scenarioFile) &&
+  if (ReplaceFile(copy, scenarioFile, Flush::No, Links::Replace) &&
       !std::filesystem::is_directory(std::filesystem::symlink_status(copy, ignored))) {
-    std::filesystem::remove(copy, ignored);
+    std::filesystem::remove(copy, ignored);  // A link there goes, not what it leads to.
   }
 }
 

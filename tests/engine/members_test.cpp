@@ -1,7 +1,10 @@
 // The other members of an archive, and archives that are damaged.
 #include <StormLib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "scenario_test.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -256,6 +259,48 @@ TEST_F(Members, OfASignedArchiveAreReadButNotChanged) {
   // A signature without a block would end the process.
   Patch(28, Raw(lastMember));
   EXPECT_EQ(OpenMap(Map), NoMap);
+}
+
+// The list is the data folder's own file: what stands at its name is replaced, never opened.
+TEST_F(Members, AreListedOverWhateverStandsAtTheListsName) {
+  namespace fs = std::filesystem;
+  const Path list = sandbox.Data() / ListFileMember;
+  const Path precious = sandbox.Root() / "precious";
+  Put(precious, "another user's");
+  chmod(precious.c_str(), 0600);
+  [[maybe_unused]] const int owned = chown(precious.c_str(), OtherUser, OtherUser);
+  const std::vector<std::string> dataFolder = Listing(sandbox.Data());
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a link to another user's file", [&] { fs::create_symlink(precious, list); }},
+      {"a link that leads nowhere", [&] { fs::create_symlink(sandbox.Root() / "nowhere", list); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(list.c_str(), 0600), 0); }},
+      {"a list cut short", [&] { Put(list, "a.w"); }},
+  };
+  for (const auto& [what, plant] : cases) {
+    fs::remove(list);
+    plant();
+    for (int time = 0; time < 2; ++time) {
+      const Deadline deadline(20);  // A pipe would wait for a reader for ever.
+      EXPECT_EQ(List(), "a.wav\r\nstaredit\\scenario.chk\r\n") << what;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(list))) << what;
+    }
+    EXPECT_THAT(messages.Take(), IsEmpty()) << what;
+    EXPECT_EQ(Contents(precious), "another user's") << what;
+    EXPECT_FALSE(fs::exists(sandbox.Root() / "nowhere")) << what;
+    std::vector<std::string> expected = dataFolder;
+    expected.insert(std::ranges::upper_bound(expected, ListFileMember), ListFileMember);
+    EXPECT_EQ(Listing(sandbox.Data()), expected) << what;
+  }
+
+  // A folder cannot be replaced, so the list is not written, and the folder stays as it was.
+  fs::remove(list);
+  fs::create_directory(list);
+  Put(list / "kept", "");
+  EXPECT_EQ(MapGetListFile(Map), 0);
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(
+                  ErrorTitle, "Could not write " + list.native() + "\r\nA folder has that name.")));
+  EXPECT_THAT(Listing(list), ElementsAre("kept"));
 }
 
 // The list and the scratch copy of a saved scenario belong in the data folder, and nowhere else.

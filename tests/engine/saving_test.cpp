@@ -1,13 +1,18 @@
 // What a saved map holds, the two questions, and saves that fail.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <functional>
 #include <tuple>
 
 #include "scenario_test.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -381,6 +386,176 @@ TEST_F(Saving, GoesOnWhenItsScratchCopyCannotBeWritten) {
   StringSetString(map, 1, "with room");
   EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
   EXPECT_EQ(MemberOf("map.scm", ScenarioMember), Contents(copy));
+}
+
+// Whatever stands at the name of the copy is replaced, and nothing that it leads to is opened.
+TEST_F(Saving, ReplacesWhateverStandsAtTheNameOfItsScratchCopy) {
+  const Path copy = sandbox.Data() / "temp.chk";
+  const Path precious = sandbox.Root() / "precious";
+  const auto plantLink = [&](const Path& target) { fs::create_symlink(target, copy); };
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a link to another user's file", [&] { plantLink(precious); }},
+      {"a link to a folder", [&] { plantLink(sandbox.Root()); }},
+      {"a link that leads nowhere", [&] { plantLink(sandbox.Root() / "nowhere"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0); }},
+      {"a copy cut short", [&] { Put(copy, "VER "); }},
+  };
+  Put(precious, "another user's");
+  chmod(precious.c_str(), 0600);
+  [[maybe_unused]] const int owned = chown(precious.c_str(), OtherUser, OtherUser);
+  const MapHandle map = OpenWith("");
+  ASSERT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
+  const std::vector<std::string> dataFolder = Listing(sandbox.Data());
+
+  for (const auto& [what, plant] : cases) {
+    fs::remove(copy);
+    plant();
+    for (const char* text : {"first", "second"}) {
+      StringSetString(map, 1, text);
+      const Deadline deadline(20);  // A pipe would wait for a reader for ever.
+      EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 1) << what;
+      EXPECT_THAT(messages.Take(), IsEmpty()) << what;
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy))) << what;
+      EXPECT_EQ(Contents(copy), MemberOf("map.scm", ScenarioMember)) << what;
+    }
+    EXPECT_EQ(Contents(precious), "another user's") << what;
+    EXPECT_EQ(fs::status(precious).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(sandbox.Root() / "nowhere")) << what;
+    EXPECT_EQ(Listing(sandbox.Data()), dataFolder) << what;
+  }
+}
+
+// A save that is killed while it writes the copy leaves the earlier copy whole, and the next save
+// clears what the killed one left.
+TEST_F(Saving, KilledWhileWritingItsScratchCopyLeavesTheLastOneWhole) {
+  const Path copy = sandbox.Data() / "temp.chk";
+  const MapHandle map = OpenWith("");
+  ASSERT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
+  const std::string whole = Contents(copy);
+  const std::vector<std::string> dataFolder = Listing(sandbox.Data());
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // As in a shell with a limit on file sizes, whose signal ends a program that does not ask.
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit limit{.rlim_cur = whole.size() / 2, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    StringSetString(map, 1, "killed");
+    MapSave(map, "map.scm", FormatHybrid);
+    _exit(EXIT_SUCCESS);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_EQ(Contents(copy), whole);
+  EXPECT_THAT(Listing(sandbox.Data()), testing::Contains(DraftOf(std::to_string(child))));
+
+  StringSetString(map, 1, "after");
+  EXPECT_EQ(MapSave(map, "map.scm", FormatHybrid), 1);
+  EXPECT_EQ(Contents(copy), MemberOf("map.scm", ScenarioMember));
+  EXPECT_EQ(Listing(sandbox.Data()), dataFolder);
+}
+
+// Someone else's link in a folder that everyone may write to, as /tmp, is followed only as the
+// system follows it: when the user or the folder's owner made it.
+TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* What;
+    fs::perms Folder;
+    uid_t FolderOwner;
+    uid_t LinkOwner;
+    bool Followed;
+  };
+  const auto shared = fs::perms::all | fs::perms::sticky_bit;
+  const Case cases[] = {
+      {"another user's link in a shared folder", shared, geteuid(), OtherUser, false},
+      {"the user's own link there", shared, geteuid(), geteuid(), true},
+      {"the folder owner's link", shared, OtherUser, OtherUser, true},
+      {"another user's link where only the owner deletes", fs::perms::all, geteuid(), OtherUser,
+       true},
+  };
+  const Path mine = sandbox / "mine.scm";
+  const MapHandle map = OpenWith("");
+  for (const Case& each : cases) {
+    Put(mine, "the old map");
+    const Path folder = sandbox / "shared";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    ASSERT_EQ(chown(folder.c_str(), each.FolderOwner, 0), 0);
+    fs::permissions(folder, each.Folder);
+    const Path link = folder / "map.scm";
+    ASSERT_TRUE(LinkAs(each.LinkOwner, mine, link)) << each.What;
+
+    EXPECT_EQ(MapSave(map, link.c_str(), FormatHybrid), each.Followed ? 1 : 0) << each.What;
+    if (each.Followed) {
+      EXPECT_THAT(messages.Take(), IsEmpty()) << each.What;
+      EXPECT_THAT(Contents(mine), testing::StartsWith("MPQ")) << each.What;
+    } else {
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(IsMessage("MapSave - Could not open archive",
+                                        link.native() + "\r\nThe link " + link.native() +
+                                            " was made by another user")))
+          << each.What;
+      EXPECT_EQ(Contents(mine), "the old map") << each.What;
+    }
+    EXPECT_TRUE(fs::is_symlink(link)) << each.What;
+    EXPECT_THAT(Listing(folder), ElementsAre("map.scm")) << each.What;
+  }
+
+  // The user's own link, elsewhere, that leads to the planted one: the message names that one.
+  const Path planted = sandbox / "shared" / "map.scm";
+  fs::permissions(planted.parent_path(), shared);
+  ASSERT_EQ(chown(planted.parent_path().c_str(), geteuid(), 0), 0);
+  fs::remove(planted);
+  ASSERT_TRUE(LinkAs(OtherUser, mine, planted));
+  fs::create_symlink(planted, "own.scm");
+  Put(mine, "the old map");
+  EXPECT_EQ(MapSave(map, "own.scm", FormatHybrid), 0);
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapSave - Could not open archive",
+                                                     "The link " + planted.native())));
+  EXPECT_EQ(Contents(mine), "the old map");
+}
+
+// The path comes first, as it always has; then the system's reason, in a map maker's words.
+TEST_F(Saving, SaysWhyItCannotWrite) {
+  fs::create_directory("locked");
+  fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::create_directory("mounted");
+  fs::create_directory("taken.scm");
+  Put("file", "");
+  struct Case {
+    const char* Path;
+    const char* Reason;
+  };
+  const Case cases[] = {
+      {"locked/map.scm", "The folder cannot be written to."},
+      {"mounted/map.scm", "The disk is read-only."},
+      {"taken.scm", "A folder has that name."},
+      {"missing/map.scm", "The folder does not exist."},
+      {"file/map.scm", "Part of the path is a file, not a folder."},
+      {"small.scm", "The file would be larger than the system lets a file be."},
+  };
+  const ReadOnlyMount readOnly(sandbox / "mounted");
+  const MapHandle map = OpenWith("");
+  for (const Case& each : cases) {
+    if (each.Path == std::string("mounted/map.scm") && !readOnly.Failure().empty()) {
+      ADD_FAILURE() << "A read-only disk was not tried: " << readOnly.Failure();
+      continue;
+    }
+    {
+      const WithoutOverride asAnyUser;
+      const FileSizeLimit limit(each.Path == std::string("small.scm") ? 4 : 1 << 30);
+      EXPECT_EQ(MapSave(map, each.Path, FormatHybrid), 0) << each.Path;
+    }
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage("MapSave - Could not open archive",
+                                      each.Path + std::string("\r\n") + each.Reason)))
+        << each.Path;
+  }
+  fs::permissions("locked", fs::perms::owner_all);
+  EXPECT_THAT(Listing("."), ElementsAre("file", "locked", "made.scm", "mounted", "taken.scm"));
+  EXPECT_THAT(Listing("locked"), IsEmpty());
 }
 
 TEST_F(Saving, ReportsWhatCannotBeWritten) {

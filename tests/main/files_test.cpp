@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <random>
 
 #include "archive/archive.h"
 #include "main_window_test.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -225,6 +229,113 @@ TEST_F(Files, WithoutADataFolderNothingOfItsIsWrittenElsewhere) {
   EXPECT_THAT(Listing("."), ElementsAre("sounds.bak.scm", "sounds.scm"));
   SetDataPath(sandbox.Data());
   EXPECT_EQ(UnitsIn(file), 1u);
+}
+
+// Opening and saving write the member list and the scratch scenario over whatever stands at their
+// names in the data folder: a pipe there would wait for ever, a link would lead to anybody's file.
+TEST_F(Files, ReplaceWhateverStandsAtTheNamesOfTheDataFoldersOwnFiles) {
+  const Path precious = sandbox.Root() / "precious";
+  Put(precious, "another user's");
+  chmod(precious.c_str(), 0600);
+  [[maybe_unused]] const int owned = chown(precious.c_str(), OtherUser, OtherUser);
+  ASSERT_EQ(mkfifo((sandbox.Data() / ListFileMember).c_str(), 0600), 0);
+  fs::create_symlink(precious, sandbox.Data() / "temp.chk");
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+
+  for (int time = 0; time < 2; ++time) {
+    const Deadline deadline(30);
+    OpenFile(file);
+    EXPECT_THAT(Listing(sandbox.Data() / std::to_string(window->CurrentMap())),
+                ElementsAre("a.wav"));
+    PlaceUnit();
+    Save();
+    EXPECT_THAT(messages.Take(), IsEmpty());
+  }
+  EXPECT_EQ(UnitsIn(file), 2u);
+  EXPECT_EQ(Contents(precious), "another user's");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.Data() / "temp.chk")));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(sandbox.Data() / ListFileMember)));
+}
+
+// A link in the place of a member folder, or of the sound cache, or inside one, goes as a link:
+// nothing is listed or deleted where it leads.
+TEST_F(Files, NoFolderIsEmptiedThroughALink) {
+  const Path elsewhere = sandbox.Root() / "elsewhere";
+  fs::create_directory(elsewhere);
+  Put(elsewhere / "precious", "kept");
+  const Path members = sandbox.Data() / "0";
+  fs::create_symlink(elsewhere, members);
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+
+  OpenFile(file);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_FALSE(fs::is_symlink(members));
+  EXPECT_THAT(Listing(members), ElementsAre("a.wav"));
+  EXPECT_THAT(Listing(elsewhere), ElementsAre("precious"));
+
+  fs::create_symlink(elsewhere / "precious", members / "file link");
+  fs::create_symlink(elsewhere, members / "folder link");
+  CloseMap();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(members)));
+  EXPECT_THAT(Listing(elsewhere), ElementsAre("precious"));
+
+  fs::create_symlink(elsewhere, sandbox.Data() / "sounds");
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(sandbox.Data() / "sounds")));
+  EXPECT_THAT(Listing(elsewhere), ElementsAre("precious"));
+  EXPECT_EQ(Contents(elsewhere / "precious"), "kept");
+}
+
+// In a folder that everyone may write to, as /tmp, another user's link to the user's map is not
+// followed, as the system would not follow it.
+TEST_F(Files, ASaveThroughALinkThatAnotherUserPlantedIsRefused) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path mine = MakeFile("mine.scm");
+  const std::string before = Contents(mine);
+  const Path shared = sandbox.Root() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const Path link = shared / "map.scm";
+  ASSERT_TRUE(LinkAs(OtherUser, mine, link));
+
+  OpenFile(link);
+  PlaceUnit();
+  for (int time = 0; time < 2; ++time) {
+    Save();
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre(IsMessage(ErrorTitle, "Could not save " + link.native() + "\r\nThe link " +
+                                              link.native() + " was made by another user")));
+  }
+  EXPECT_TRUE(HasUnsavedChanges());
+  EXPECT_EQ(Contents(mine), before);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_THAT(Listing(shared), ElementsAre("map.scm"));
+}
+
+TEST_F(Files, ASaveThatCannotWriteSaysWhy) {
+  const Path folder = sandbox / "maps";
+  fs::create_directory(folder);
+  const Path file = MakeFile("maps/map.scm");
+  OpenFile(file);
+  PlaceUnit();
+
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const WithoutOverride asAnyUser;
+    Save();
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(ErrorTitle, "Could not save " + file.native() +
+                                                    "\r\nThe folder cannot be written to.")));
+  fs::remove_all(folder);
+  Save();
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(ErrorTitle, "Could not save " + file.native() +
+                                                    "\r\nThe folder does not exist.")));
+  EXPECT_TRUE(HasUnsavedChanges());
 }
 
 TEST_F(Files, AQuickSaveAsksBeforeReplacingAnotherFile) {

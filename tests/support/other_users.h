@@ -1,0 +1,61 @@
+// What other users, and the system, can do to a test's files: plant links, take away permissions
+// and mount a folder read-only. Only root can act for others, so these say when they cannot.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/files.h"
+
+namespace quorvane {
+
+// A user that the tests are not: nobody.
+inline constexpr uid_t OtherUser = 65534;
+
+// Why the tests cannot act as another user, or nothing when they can.
+std::string WhyNotOtherUsers();
+
+// Makes a symbolic link at `link`, owned by `owner`, as that user makes it: in a process that runs
+// as `owner` alone, in a folder that it may write to. False when that failed.
+bool LinkAs(uid_t owner, const Path& target, const Path& link);
+
+// While it lives, this process is held to the permissions of files as any user is, even as root.
+class WithoutOverride {
+ public:
+  WithoutOverride();
+  ~WithoutOverride();
+  WithoutOverride(const WithoutOverride&) = delete;
+  WithoutOverride& operator=(const WithoutOverride&) = delete;
+
+ private:
+  bool dropped_ = false;
+};
+
+// While it lives, a folder is an empty file system that is mounted read-only, for this process
+// alone: other processes still see the folder as it was.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(const Path& folder);
+  ~ReadOnlyMount();
+  ReadOnlyMount(const ReadOnlyMount&) = delete;
+  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+  // Why the folder could not be mounted, or nothing when it is.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  Path folder_;
+  std::string failure_;
+};
+
+// Ends this process, so that the test fails, when a call that should return at once waits.
+class Deadline {
+ public:
+  explicit Deadline(unsigned seconds);
+  ~Deadline();
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+};
+
+}  // namespace quorvane

@@ -120,7 +120,7 @@ bool MapClass::LoadSettings(const SettingsFormat& format, const char* path) {
   }
   if (const std::string misfit = Misfit(format, *file); !misfit.empty()) {
     ShowError("Could not load " + std::string(path) + ": it is not " + format.Kind + " (." +
-              format.Extension + "), " + misfit);
+              format.Extension + ").\r\n" + format.About + "\r\n" + misfit);
     return false;
   }
   format.Read(*file, scenario_);

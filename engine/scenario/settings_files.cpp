@@ -128,9 +128,10 @@ void ReadBlock(ByteSpan file, Scenario& scenario) {
 }
 
 template <auto BroodWarBlock, auto StarCraftBlock>
-constexpr SettingsFormat BlockFile(const char* kind, const char* extension) {
+constexpr SettingsFormat BlockFile(const char* kind, const char* extension, const char* about) {
   return {.Kind = kind,
           .Extension = extension,
+          .About = about,
           .FixedSize = sizeof(std::declval<const Scenario&>().*BroodWarBlock),
           .Write = [](const Scenario& scenario) { return Join(scenario.*BroodWarBlock); },
           .Read = ReadBlock<BroodWarBlock, StarCraftBlock>};
@@ -148,9 +149,9 @@ std::string NamesCounted(std::size_t count) {
 std::string Misfit(const SettingsFormat& format, ByteSpan file) {
   const std::string size = std::to_string(format.FixedSize);
   if (!format.Names) {
-    return file.size() == format.FixedSize ? "" : "which is always " + size + " bytes long.";
+    return file.size() == format.FixedSize ? "" : "Such a file is always " + size + " bytes long.";
   }
-  if (file.size() < format.FixedSize) return "which is at least " + size + " bytes long.";
+  if (file.size() < format.FixedSize) return "Such a file is at least " + size + " bytes long.";
 
   const NameReferences& names = *format.Names;
   std::size_t numbered = 0;
@@ -168,7 +169,7 @@ std::string Misfit(const SettingsFormat& format, ByteSpan file) {
                             : !ended ? "In this file the last name lacks its zero byte."
                                      : "";
   if (fault.empty()) return fault;
-  return "whose first " + size + " bytes number the named " + names.Entries +
+  return "The first " + size + " bytes of such a file number the named " + names.Entries +
          " 1, 2, 3 and so on, and are followed by as many names, each ended by a zero byte. " +
          fault;
 }
@@ -177,6 +178,9 @@ std::string Misfit(const SettingsFormat& format, ByteSpan file) {
 const SettingsFormat PlayerSettingFile = {
     .Kind = "a player settings file",
     .Extension = "qvp",
+    .About =
+        "A player settings file holds the players and forces of a map, and is made with "
+        "File > Save Settings... on the Properties tab of Player Settings.",
     .FixedSize = SizeOf<decltype(Scenario::Controllers), decltype(Scenario::Races),
                         decltype(Scenario::Colors), ForceBlock>(),
     .Names = NameReferences{.Entries = "forces", .Offset = ForceNamesAt, .Count = ForceCount},
@@ -185,6 +189,10 @@ const SettingsFormat PlayerSettingFile = {
 const SettingsFormat RestrictionSettingFile = {
     .Kind = "a restriction settings file",
     .Extension = "qvr",
+    .About =
+        "A restriction settings file holds the units, upgrades and technologies that the "
+        "players may have, and is made with File > Save Settings... on the Units, Upgrades "
+        "or Technologies tab of Player Settings.",
     .FixedSize = SizeOf<UnitAvailabilityBlock, decltype(Scenario::UpgradeLevelsX),
                         decltype(Scenario::TechAvailabilityX)>(),
     .Write = WriteRestrictions,
@@ -192,6 +200,9 @@ const SettingsFormat RestrictionSettingFile = {
 const SettingsFormat UnitSettingFile = {
     .Kind = "a unit settings file",
     .Extension = "qvu",
+    .About =
+        "A unit settings file holds the settings and names of the units and the damage of "
+        "their weapons, and is made with File > Save Settings... in Unit Settings.",
     .FixedSize = sizeof(Scenario::UnitSettingsX),
     .Names = NameReferences{.Entries = "units",
                             .Offset = offsetof(decltype(Scenario::UnitSettingsX), NameString),
@@ -199,9 +210,13 @@ const SettingsFormat UnitSettingFile = {
     .Write = WriteUnits,
     .Read = ReadUnits};
 const SettingsFormat UpgradeSettingFile =
-    BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>("an upgrade settings file",
-                                                                       "qvg");
-const SettingsFormat TechSettingFile =
-    BlockFile<&Scenario::TechSettingsX, &Scenario::TechSettings>("a tech settings file", "qva");
+    BlockFile<&Scenario::UpgradeSettingsX, &Scenario::UpgradeSettings>(
+        "an upgrade settings file", "qvg",
+        "An upgrade settings file holds the costs and research times of the upgrades, and is made "
+        "with File > Save Settings... in Upgrade Settings.");
+const SettingsFormat TechSettingFile = BlockFile<&Scenario::TechSettingsX, &Scenario::TechSettings>(
+    "a tech settings file", "qva",
+    "A tech settings file holds the costs, research times and energy of the technologies, and "
+    "is made with File > Save Settings... in Tech Settings.");
 
 }  // namespace quorvane

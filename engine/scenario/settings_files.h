@@ -19,6 +19,8 @@ struct NameReferences {
 struct SettingsFormat {
   const char* Kind;  // As in "a unit settings file".
   const char* Extension;
+  // What a file of the kind holds and which window writes it, for a user given a file of another.
+  const char* About;
   // The size of the part that every file of the kind has.
   std::size_t FixedSize;
   std::optional<NameReferences> Names;
@@ -27,8 +29,8 @@ struct SettingsFormat {
   void (*Read)(ByteSpan file, Scenario& scenario);
 };
 
-// Why a file cannot be of the kind, in words that follow "it is not a unit settings file (.qvu),";
-// empty when it can be. Nothing else tells the kinds apart.
+// Why a file cannot be of the kind, in sentences that follow what such a file is; empty when it
+// can be. Nothing else tells the kinds apart.
 std::string Misfit(const SettingsFormat& format, ByteSpan file);
 
 extern const SettingsFormat PlayerSettingFile;

@@ -80,6 +80,11 @@ Place PlaceOf(const StringUse& use, bool inBriefing) {
     case UsageUnitName:
       return {"the name of unit type " + number, ", in Unit Settings"};
     case UsageLocationName:
+      // The Locations layer leaves Anywhere out, so it cannot be deleted, and Location Properties
+      // renames a location in place: nothing makes it use another string.
+      if (reference == AnywhereLocation) {
+        return {"the name of location " + number + " (Anywhere)", ", which no window changes"};
+      }
       return {"the name of location " + number, ", in the Locations layer"};
     case UsageSwitchName:
       return {"the name of switch " + counted, ", which no window changes"};

@@ -165,6 +165,11 @@ TEST_F(Saving, NamesTheStringsThatHoldATableTooLongAndWhereTheyAreUsed) {
          LocationAdd(hMap, 0, 0, 32, 32, 40000, 0, &index);
        },
        "the name of location 0, in the Locations layer."},
+      {[](MapHandle hMap) {
+         const LocationRecord anywhere{0, 0, 64, 64, 40000, 0};
+         SetLocation(hMap, AnywhereLocation, &anywhere);
+       },
+       "the name of location 63 (Anywhere), which no window changes."},
       {action(9), "a text that trigger 0 displays, in the trigger list."},
       {action(12), "the objectives that trigger 0 sets, in the trigger list."},
       {action(17), "a leaderboard of trigger 0, in the trigger list."},
@@ -190,8 +195,11 @@ TEST_F(Saving, NamesTheStringsThatHoldATableTooLongAndWhereTheyAreUsed) {
        "0 "
        "and a sound of trigger 1, in the trigger list; and 1 more use."},
   };
+  // As in every real map, Anywhere is named; its string fits.
+  const std::string locations = Section("MRGN", std::string(63 * sizeof(LocationRecord), '\0') +
+                                                    Raw(LocationRecord{0, 0, 64, 64, 1, 0}));
   for (const auto& [use, text] : uses) {
-    const MapHandle used = OpenWith(table + Section("SWNM", Raw(0) + Raw(65534)));
+    const MapHandle used = OpenWith(table + locations + Section("SWNM", Raw(0) + Raw(65534)));
     use(used);
     EXPECT_EQ(MapSave(used, "map.scm", FormatHybrid), 0) << text;
     EXPECT_THAT(messages.Take(),

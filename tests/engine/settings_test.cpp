@@ -169,26 +169,77 @@ struct FileKind {
   std::size_t FixedSize;
   std::vector<std::string> Sections;
   std::string Extension;
+  std::string Kind;
+  std::string About;  // What a refusal says such a file is.
   bool HasNames = false;
 };
 
 const FileKind FileKinds[] = {
-    {SaveRestrictions, LoadRestrictions, 9690, {"PUNI", "PUPx", "PTEx", "UPGR", "PTEC"}, "qvr"},
-    {SaveUpgradeSettings, LoadUpgradeSettings, 794, {"UPGx", "UPGS"}, "qvg"},
-    {SaveTechSettings, LoadTechSettings, 396, {"TECx", "TECS"}, "qva"},
-    {SaveUnitSettings, LoadUnitSettings, 4168, {"UNIx", "UNIS"}, "qvu", true},
-    {SavePlayerSettings, LoadPlayerSettings, 52, {"OWNR", "SIDE", "FORC"}, "qvp", true},
+    {SaveRestrictions,
+     LoadRestrictions,
+     9690,
+     {"PUNI", "PUPx", "PTEx", "UPGR", "PTEC"},
+     "qvr",
+     "a restriction settings file",
+     "A restriction settings file holds the units, upgrades and technologies that the players may "
+     "have, and is made with File > Save Settings... on the Units, Upgrades or Technologies tab of "
+     "Player Settings."},
+    {SaveUpgradeSettings,
+     LoadUpgradeSettings,
+     794,
+     {"UPGx", "UPGS"},
+     "qvg",
+     "an upgrade settings file",
+     "An upgrade settings file holds the costs and research times of the upgrades, and is made "
+     "with File > Save Settings... in Upgrade Settings."},
+    {SaveTechSettings,
+     LoadTechSettings,
+     396,
+     {"TECx", "TECS"},
+     "qva",
+     "a tech settings file",
+     "A tech settings file holds the costs, research times and energy of the technologies, and is "
+     "made with File > Save Settings... in Tech Settings."},
+    {SaveUnitSettings,
+     LoadUnitSettings,
+     4168,
+     {"UNIx", "UNIS"},
+     "qvu",
+     "a unit settings file",
+     "A unit settings file holds the settings and names of the units and the damage of their "
+     "weapons, and is made with File > Save Settings... in Unit Settings.",
+     true},
+    {SavePlayerSettings,
+     LoadPlayerSettings,
+     52,
+     {"OWNR", "SIDE", "FORC"},
+     "qvp",
+     "a player settings file",
+     "A player settings file holds the players and forces of a map, and is made with File > Save "
+     "Settings... on the Properties tab of Player Settings.",
+     true},
 };
+
+// What the refusal of a file that is not of the kind says before why it is not.
+std::string NotOfKind(const FileKind& kind, const std::string& file) {
+  return "Could not load " + file + ": it is not " + kind.Kind + " (." + kind.Extension + ").\r\n" +
+         kind.About + "\r\n";
+}
 
 struct NamedKind {
   const FileKind& File;
   std::size_t ReferencesAt;
-  std::string Kind;  // As in "a player settings file".
   std::string Entries;
 };
 
-const NamedKind NamedKinds[] = {{FileKinds[4], 44, "player", "forces"},
-                                {FileKinds[3], 3192, "unit", "units"}};
+const NamedKind NamedKinds[] = {{FileKinds[4], 44, "forces"}, {FileKinds[3], 3192, "units"}};
+
+// How a refusal tells what the named entries of such a file are.
+std::string NamesExpected(const NamedKind& kind) {
+  return "The first " + std::to_string(kind.File.FixedSize) +
+         " bytes of such a file number the named " + kind.Entries +
+         " 1, 2, 3 and so on, and are followed by as many names, each ended by a zero byte. ";
+}
 
 // The texts of the force names, then of the unit names; "" for none.
 std::vector<std::string> NameTexts(MapHandle hMap) {
@@ -227,9 +278,13 @@ TEST_F(SettingsFiles, ThatFailChangeNothing) {
     const std::string tooShort = Noise(kind.FixedSize - 1);
     Put("settings", tooShort);
     EXPECT_EQ(kind.Load(hMap, "settings") + kind.Load(hMap, "missing") + kind.Load(hMap, "."), 0);
-    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "load settings: it is not a"),
-                                             IsMessage(ErrorTitle, "Could not read missing"),
-                                             IsMessage(ErrorTitle, "Could not read .")));
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre(IsMessage(ErrorTitle, NotOfKind(kind, "settings") + "Such a file is " +
+                                              (kind.HasNames ? "at least " : "always ") +
+                                              std::to_string(kind.FixedSize) + " bytes long."),
+                    IsMessage(ErrorTitle, "Could not read missing"),
+                    IsMessage(ErrorTitle, "Could not read .")));
     EXPECT_EQ(kind.Save(hMap, "missing/settings"), 0);
     {
       const FileSizeLimit limit(kind.FixedSize - 1);
@@ -251,15 +306,13 @@ TEST_F(SettingsFiles, OfAFixedSizeRefuseAFileOfAnotherKind) {
   const SavedScenario before = Saved(hMap);
   for (const FileKind& kind : FileKinds) {
     if (kind.HasNames) continue;
-    const std::string expected = "(." + kind.Extension + "), which is always " +
-                                 std::to_string(kind.FixedSize) + " bytes long.";
     for (const FileKind& other : FileKinds) {
       const std::string file = (&other == &kind ? "longer." : "saved.") + other.Extension;
       EXPECT_EQ(kind.Load(hMap, file.c_str()), 0) << file << " as ." << kind.Extension;
-      EXPECT_THAT(messages.Take(),
-                  ElementsAre(testing::AllOf(
-                      IsMessage(ErrorTitle, "Could not load " + file + ": it is not a"),
-                      IsMessage(ErrorTitle, expected))));
+      EXPECT_THAT(
+          messages.Take(),
+          ElementsAre(IsMessage(ErrorTitle, NotOfKind(kind, file) + "Such a file is always " +
+                                                std::to_string(kind.FixedSize) + " bytes long.")));
     }
   }
   EXPECT_TRUE(Saved(hMap) == before);
@@ -281,7 +334,7 @@ TEST_F(SettingsFiles, WithNamesLoadEveryFileThatIsWritten) {
     const MapHandle target = NewMap();
     for (const NamedKind& kind : NamedKinds) {
       ASSERT_EQ(kind.File.Save(source, "named"), 1);
-      EXPECT_EQ(kind.File.Load(target, "named"), 1) << kind.Kind;
+      EXPECT_EQ(kind.File.Load(target, "named"), 1) << kind.File.Kind;
     }
     EXPECT_EQ(NameTexts(target), NameTexts(source));
   }
@@ -310,12 +363,7 @@ TEST_F(SettingsFiles, WithNamesRefuseAFileWhoseNamesDisagreeWithItsReferences) {
   };
   for (const NamedKind& kind : NamedKinds) {
     const std::string file = "named." + kind.File.Extension;
-    const std::string expected = "Could not load " + file + ": it is not a " + kind.Kind +
-                                 " settings file (." + kind.File.Extension + "), whose first " +
-                                 std::to_string(kind.File.FixedSize) + " bytes number the named " +
-                                 kind.Entries +
-                                 " 1, 2, 3 and so on, and are followed by as many names, each "
-                                 "ended by a zero byte. ";
+    const std::string expected = NotOfKind(kind.File, file) + NamesExpected(kind);
     for (const Case& c : cases) {
       std::string contents(kind.File.FixedSize, '\0');
       for (std::size_t i = 0; i < c.References.size(); ++i)
@@ -323,7 +371,7 @@ TEST_F(SettingsFiles, WithNamesRefuseAFileWhoseNamesDisagreeWithItsReferences) {
       Put(file, contents + c.Names);
       const MapHandle map = NewMap();
       const SavedScenario before = Saved(map);
-      const std::string which = kind.Kind + " case " + std::to_string(&c - cases);
+      const std::string which = kind.File.Extension + " case " + std::to_string(&c - cases);
       EXPECT_EQ(kind.File.Load(map, file.c_str()), c.Fault.empty()) << which;
       if (c.Fault.empty()) {
         EXPECT_THAT(messages.Take(), IsEmpty()) << which;
@@ -346,15 +394,18 @@ TEST_F(SettingsFiles, WithNamesRefuseAFileOfAnotherKind) {
     const MapHandle target = NewMap();
     const SavedScenario before = Saved(target);
     for (const NamedKind& kind : NamedKinds) {
-      const std::string expected =
-          ": it is not a " + kind.Kind + " settings file (." + kind.File.Extension + "), ";
       for (const FileKind& other : FileKinds) {
         if (&other == &kind.File) continue;
         const std::string file = "saved." + other.Extension;
-        EXPECT_EQ(kind.File.Load(target, file.c_str()), 0) << file << " as " << kind.Kind;
-        EXPECT_THAT(messages.Take(),
-                    ElementsAre(IsMessage(ErrorTitle, "Could not load " + file + expected)))
-            << file << " as " << kind.Kind;
+        // It says first what such a file is, and only then where this one differs.
+        const std::string expected =
+            NotOfKind(kind.File, file) +
+            (Contents(file).size() < kind.File.FixedSize
+                 ? "Such a file is at least " + std::to_string(kind.File.FixedSize) + " bytes long."
+                 : NamesExpected(kind) + "This file numbers");
+        EXPECT_EQ(kind.File.Load(target, file.c_str()), 0) << file << " as " << kind.File.Kind;
+        EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, expected)))
+            << file << " as " << kind.File.Kind;
       }
     }
     EXPECT_TRUE(Saved(target) == before);

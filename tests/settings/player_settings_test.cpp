@@ -134,6 +134,39 @@ TEST_F(PlayerSettings, JumpOpensTheWindowOfEachTabAndKeepsTheEdits) {
   EXPECT_EQ(PlayerProperties(hMap).Races[0], 4);
 }
 
+TEST_F(PlayerSettings, AndUnitSettingsRefuseAFileOfTheOtherKindOnceSayingWhatTheyTake) {
+  EXPECT_EQ(SavePlayerSettings(hMap, "players.qvp") + SaveUnitSettings(hMap, "units.qvu"), 2);
+  const PlayerProperties players(hMap);
+  UnitSettingsRecord unit{};
+  GetUnitSettings(hMap, 0, &unit);
+  struct Case {
+    std::function<void(const Use&)> Window;
+    std::string File;
+    std::string Refusal;
+  };
+  const Case cases[] = {
+      {[this](const Use& use) { Players(use); }, "units.qvu",
+       ": it is not a player settings file (.qvp).\r\nA player settings file holds the players and "
+       "forces of a map, and is made with File > Save Settings... on the Properties tab of Player "
+       "Settings.\r\nThe first 52 bytes of such a file number the named forces"},
+      {[this](const Use& use) { Units(-1, use); }, "players.qvp",
+       ": it is not a unit settings file (.qvu).\r\nA unit settings file holds the settings and "
+       "names of the units and the damage of their weapons, and is made with File > Save "
+       "Settings... in Unit Settings.\r\nSuch a file is at least 4168 bytes long."},
+  };
+  for (const Case& c : cases) {
+    // File > Open Settings...
+    c.Window([&](QWidget& window) { WithFile(window, Qt::Key_O, c.File); });
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(
+                    ErrorTitle, "Could not load " + (sandbox / c.File).string() + c.Refusal)));
+  }
+  UnitSettingsRecord unitAfter{};
+  GetUnitSettings(hMap, 0, &unitAfter);
+  EXPECT_EQ(unitAfter, unit);
+  EXPECT_EQ(PlayerProperties(hMap), players);
+}
+
 TEST_F(PlayerSettings, NoWindowOpensOnceADamagedListHasClosedTheEditor) {
   Put(DataFile("upgrades.lst"), "##\n");
   // Nobody would close a window that opened.

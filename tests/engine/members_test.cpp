@@ -269,6 +269,7 @@ TEST_F(Members, AreListedOverWhateverStandsAtTheListsName) {
   Put(precious, "another user's");
   chmod(precious.c_str(), 0600);
   [[maybe_unused]] const int owned = chown(precious.c_str(), OtherUser, OtherUser);
+  List();
   const std::vector<std::string> dataFolder = Listing(sandbox.Data());
   const std::pair<const char*, std::function<void()>> cases[] = {
       {"a link to another user's file", [&] { fs::create_symlink(precious, list); }},
@@ -287,9 +288,7 @@ TEST_F(Members, AreListedOverWhateverStandsAtTheListsName) {
     EXPECT_THAT(messages.Take(), IsEmpty()) << what;
     EXPECT_EQ(Contents(precious), "another user's") << what;
     EXPECT_FALSE(fs::exists(sandbox.Root() / "nowhere")) << what;
-    std::vector<std::string> expected = dataFolder;
-    expected.insert(std::ranges::upper_bound(expected, ListFileMember), ListFileMember);
-    EXPECT_EQ(Listing(sandbox.Data()), expected) << what;
+    EXPECT_EQ(Listing(sandbox.Data()), dataFolder) << what;
   }
 
   // A folder cannot be replaced, so the list is not written, and the folder stays as it was.

@@ -12,13 +12,6 @@ namespace {
 constexpr int UnitCount = 1650;
 constexpr int HighDirt = 3;  // As the isometric brush numbers it.
 
-struct Costs {
-  double BareView;
-  double FullView;
-  double Stroke;
-  double Minimap;
-};
-
 // Every unit type in turn, buildings included, spread over the view.
 void FillViewWithUnits(MapHandle hMap) {
   for (int i = 0; i < UnitCount; ++i) {
@@ -26,33 +19,46 @@ void FillViewWithUnits(MapHandle hMap) {
   }
 }
 
-Costs MeasureMap(int side) {
-  const MapHandle hMap = NewMap(side, side);
-  MemoryContext view(ViewWidth, ViewHeight);
-  const auto render = [&] { TerrainRender(hMap, &view, 8, 8, ViewWidth, ViewHeight); };
-  Costs costs{};
-  costs.BareView = Seconds(render);
-  costs.Stroke =
-      Seconds([&] { TerrainBrushIsom(hMap, 30, 20, 1, 1, HighDirt, 10); }, [&] { Undo(hMap); });
-  FillViewWithUnits(hMap);
-  costs.FullView = Seconds(render);
-  costs.Minimap = Seconds([&] { TerrainRenderMinimap(hMap, &view, 128, 128, 0, 0, 0, 0); });
-  MapClose(hMap);
-  return costs;
-}
+class DrawnMap {
+ public:
+  explicit DrawnMap(int side) : map_(NewMap(side, side)) {}
+  ~DrawnMap() { MapClose(map_); }
+  DrawnMap(const DrawnMap&) = delete;
+  DrawnMap& operator=(const DrawnMap&) = delete;
+
+  MapHandle Map() const { return map_; }
+  Timed Render() {
+    return {[this] { TerrainRender(map_, &view_, 8, 8, ViewWidth, ViewHeight); }};
+  }
+  Timed Stroke() const {
+    return {[this] { TerrainBrushIsom(map_, 30, 20, 1, 1, HighDirt, 10); }, [this] { Undo(map_); }};
+  }
+  Timed Minimap() {
+    return {[this] { TerrainRenderMinimap(map_, &view_, 128, 128, 0, 0, 0, 0); }};
+  }
+
+ private:
+  MapHandle map_;
+  MemoryContext view_{ViewWidth, ViewHeight};
+};
 
 void MeasureDrawing() {
   const double copy = ViewCopySeconds();
-  const Costs small = MeasureMap(64);
-  const Costs large = MeasureMap(256);
-  const auto report = [&](const std::string& what, double Costs::*cost, double atMost) {
-    Report(what + ", 256 x 256", large.*cost / copy, atMost, "copies");
-    Report(what + ", 64 x 64 differs by", 100 * std::abs(large.*cost / small.*cost - 1), 30, "%");
+  DrawnMap large(256);
+  DrawnMap small(64);
+  // The small map takes turns with the large one, so that both meet the same load.
+  const auto report = [&](const std::string& what, Fastest seconds, double atMost) {
+    Report(what + ", 256 x 256", seconds.First / copy, atMost, "copies");
+    Report(what + ", 64 x 64 differs by", 100 * std::abs(seconds.First / seconds.Second - 1), 30,
+           "%");
   };
-  report("TerrainRender, no objects", &Costs::BareView, 6);
-  report("TerrainRender, 1650 units", &Costs::FullView, 30);
-  report("1 x 1 isometric stroke", &Costs::Stroke, 2);
-  Report("Minimap with 1650 units, 256 x 256", large.Minimap / copy, 1, "copies");
+  report("TerrainRender, no objects", FastestInTurns(large.Render(), small.Render()), 6);
+  const Fastest strokes = FastestInTurns(large.Stroke(), small.Stroke());
+  FillViewWithUnits(large.Map());
+  FillViewWithUnits(small.Map());
+  report("TerrainRender, 1650 units", FastestInTurns(large.Render(), small.Render()), 30);
+  report("1 x 1 isometric stroke", strokes, 2);
+  Report("Minimap with 1650 units, 256 x 256", FastestSeconds(large.Minimap()) / copy, 1, "copies");
 }
 
 const FigureGroup drawing("drawing", MeasureDrawing);

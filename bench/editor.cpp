@@ -1,15 +1,21 @@
-// The main window: starting it, working in it, and the memory that it takes.
+// The main window: starting it, opening a map in it, working in it, and the memory that it takes.
+#include <StormLib.h>
 #include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <fstream>
+#include <string>
 
+#include "common/member_folder.h"
+#include "common/paths.h"
 #include "driver/input.h"
 #include "main/frm_map.h"
 #include "platform/registry.h"
 #include "report.h"
 #include "support/engine_test.h"
+#include "support/memory_context.h"
 
 namespace quorvane {
 namespace {
@@ -63,6 +69,7 @@ void MeasureEditing() {
   const double copy = ViewCopySeconds();
   int step = 0;
   const auto report = [&](const std::string& what, double atMost, const auto& work) {
+    // Steps differ in their work, so the fastest would be one that does little.
     const double seconds = Seconds([&] {
       work(++step);
       QApplication::processEvents();
@@ -115,7 +122,101 @@ void MeasurePeakMemory() {
          PeakMebibytes() - PageMebibytes, 150, "MiB");
 }
 
+constexpr char OpenedFile[] = "large.scm";
+constexpr int SoundCount = 10;
+constexpr int TriggerCount = 256;
+constexpr std::uint8_t PlayWav = 8;
+
+// A full map of the largest size, with sounds.
+void SaveLargeMap() {
+  MapHandle hMap = NoMap;
+  MapNew(&hMap, "Large", "", MapSide, MapSide, Jungle, Dirt, 10);
+  for (int i = 0; i < UnitCount; ++i) {
+    UnitAdd(hMap, i % UnitTypeCount, i % PlayableCount, i * 787 % MapPixels, i * 331 % MapPixels);
+  }
+  for (int i = 0; i < TriggerCount; ++i) {
+    const std::uint32_t sound = i % SoundCount + 1;
+    TriggerRecord trigger{.Actions = {{{.WavString = sound, .Type = PlayWav}}}, .Players = {1}};
+    std::int32_t index = 0;
+    TriggerAdd(hMap, &index);
+    SetTrigger(hMap, index, &trigger);
+  }
+  for (StringId id = 1; id <= SoundCount; ++id) {
+    StringSetString(hMap, id, ("sound\\" + std::to_string(id) + ".wav").c_str());
+  }
+  MapSave(hMap, OpenedFile, FormatHybrid | FormatEditorSections);
+  MapClose(hMap);
+  Put("sound.wav", std::string(20000, 's'));
+  for (int i = 1; i <= SoundCount; ++i) {
+    MapAddFile(OpenedFile, "sound.wav", ("sound\\" + std::to_string(i) + ".wav").c_str());
+  }
+}
+
+// What opening a map needs, done by StormLib and the engine alone: reading it, copying its members
+// out of the archive, and one drawing of the view.
+class BareOpen {
+ public:
+  void Open() {
+    hMap_ = OpenMap(OpenedFile);
+    HANDLE archive = nullptr;
+    SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
+    HANDLE list = nullptr;
+    SFileOpenFileEx(archive, ListFileMember, SFILE_OPEN_FROM_MPQ, &list);
+    std::string names(SFileGetFileSize(list, nullptr), '\0');
+    DWORD read = 0;
+    SFileReadFile(list, names.data(), names.size(), &read, nullptr);
+    SFileCloseFile(list);
+    std::filesystem::create_directory(folder_);
+    for (std::size_t at = 0, end = 0; at < names.size(); at = end + 2) {
+      end = names.find("\r\n", at);
+      const std::string name = names.substr(at, end - at);
+      if (name.empty() || IsReservedMember(name)) continue;
+      SFileExtractFile(archive, name.c_str(), (folder_ / name).c_str(), SFILE_OPEN_FROM_MPQ);
+    }
+    SFileCloseArchive(archive);
+    TerrainRender(hMap_, &view_, 0, 0, ViewWidth, ViewHeight);
+  }
+  void Close() {
+    MapClose(hMap_);
+    std::filesystem::remove_all(folder_);
+  }
+
+ private:
+  MapHandle hMap_ = NoMap;
+  Path folder_ = std::filesystem::absolute("members");
+  MemoryContext view_{ViewWidth, ViewHeight};
+};
+
+// From the Open dialog's OK to the first picture of the map.
+void MeasureOpening() {
+  SaveLargeMap();
+  frmMap window;
+  Start(window);
+  QAction& closeMap = *[&] {
+    for (QAction* action : window.findChildren<QAction*>()) {
+      if (action->text() == "&Close Map") return action;
+    }
+    throw std::runtime_error("there is no Close Map");
+  }();
+  const Path file = std::filesystem::absolute(OpenedFile);
+  const auto openInEditor = [&] {
+    WhileModal(
+        "cdlMain", [&] { Press(window, Qt::Key_O, Qt::ControlModifier); },
+        [&](QWidget& dialog) {
+          dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
+          RestartClock();
+          Press(dialog, Qt::Key_Return);
+        });
+    window.repaint();
+  };
+  BareOpen bare;
+  const Fastest opens = FastestInTurns({openInEditor, [&] { closeMap.trigger(); }},
+                                       {[&] { bare.Open(); }, [&] { bare.Close(); }});
+  Report("Opening a large map in the editor", opens.First / opens.Second, 2, "x bare");
+}
+
 const FigureGroup editing("editing", MeasureEditing);
+const FigureGroup opening("opening", MeasureOpening);
 const FigureGroup footprint("footprint", MeasurePeakMemory);
 
 }  // namespace

@@ -50,25 +50,30 @@ Bytes BareRead() {
   return scenario;
 }
 
+// As a save does: the scenario is copied to a scratch file, and the archive is made in a draft,
+// which is flushed and renamed over the file; then the folder is flushed so that the new name
+// lasts.
 void BareWrite(const Bytes& scenario) {
+  constexpr char draft[] = ".bare.tmp";
   HANDLE archive = nullptr;
   HANDLE file = nullptr;
-  unlink(BareFile);
-  SFileCreateArchive(BareFile, MPQ_CREATE_LISTFILE, 1000, &archive);
+  const int copy = open("bare.chk", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  benchmark::DoNotOptimize(write(copy, scenario.data(), scenario.size()));
+  close(copy);
+  unlink(draft);
+  SFileCreateArchive(draft, MPQ_CREATE_LISTFILE, 1000, &archive);
   SFileCreateFile(archive, ScenarioMember, 0, scenario.size(), 0,
                   MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY, &file);
   SFileWriteFile(file, scenario.data(), scenario.size(), MPQ_COMPRESSION_PKWARE);
   SFileFinishFile(file);
   SFileCloseArchive(archive);
-  const int descriptor = open(BareFile, O_WRONLY);
+  const int descriptor = open(draft, O_WRONLY);
   fsync(descriptor);
   close(descriptor);
-}
-
-// As much as the pre-rendered terrain of the map takes.
-void TouchMemory() {
-  Bytes memory(64 << 20, 1);
-  benchmark::DoNotOptimize(memory.data());
+  rename(draft, BareFile);
+  const int folder = open(".", O_RDONLY | O_DIRECTORY);
+  fsync(folder);
+  close(folder);
 }
 
 void SearchAllStrings(MapHandle hMap) {
@@ -93,19 +98,23 @@ void AddSounds() {
 
 void MeasureFiles() {
   const MapHandle hMap = LargeMap();
-  const double save = Seconds([&] { MapSave(hMap, MapFile, Format); });
+  MapSave(hMap, MapFile, Format);
   const Bytes scenario = BareRead();
-  Report("Saving a large map", save / Seconds([&] { BareWrite(scenario); }), 1.3, "x bare");
+  const Fastest saves =
+      FastestInTurns({[&] { MapSave(hMap, MapFile, Format); }}, {[&] { BareWrite(scenario); }});
+  Report("Saving a large map", saves.First / saves.Second, 1.3, "x bare");
 
+  // Opening draws nothing: the terrain pages fill as they are first seen.
   MapHandle opened = NoMap;
-  const double open = Seconds([&] { opened = OpenMap(MapFile); }, [&] { MapClose(opened); });
-  Report("Opening a large map", open / (Seconds(BareRead) + Seconds(TouchMemory)), 2, "x bare");
+  const Fastest opens =
+      FastestInTurns({[&] { opened = OpenMap(MapFile); }, [&] { MapClose(opened); }}, {BareRead});
+  Report("Opening a large map", opens.First / opens.Second, 2, "x bare");
 
   Report("Finding the uses of all 1024 strings", 1000 * Seconds([&] { SearchAllStrings(hMap); }),
          100, "ms");
 
   Put("sound", AsText(ReadFile(MapFile).value()).substr(0, 20000));
-  Report("Adding 100 sounds of 20 kB", 1000 * Seconds(AddSounds), 1000, "ms");
+  Report("Adding 100 sounds of 20 kB", 1000 * FastestSeconds({AddSounds}), 1000, "ms");
 }
 
 const FigureGroup files("files", MeasureFiles);

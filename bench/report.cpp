@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -17,6 +19,36 @@ namespace {
 
 constexpr int Repetitions = 7;
 constexpr double SecondsPerRepetition = 0.1;
+
+using Clock = std::chrono::steady_clock;
+// Short enough that a build starting or ending on the machine changes little within a turn.
+constexpr Clock::duration Turn = std::chrono::milliseconds(20);
+constexpr double SecondsPerSide = 1;
+constexpr int LeastRuns = 5;
+
+Clock::time_point runStart;
+
+struct Side {
+  // Runs the work for a turn, at least once.
+  void TakeTurn() {
+    const Clock::time_point end = Clock::now() + Turn;
+    do {
+      runStart = Clock::now();
+      Timed.Work();
+      const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+      if (Timed.Reset) Timed.Reset();
+      Fastest = std::min(Fastest, seconds);
+      Spent += seconds;
+      ++Runs;
+    } while (Clock::now() < end);
+  }
+  bool Done() const { return Spent >= SecondsPerSide && Runs >= LeastRuns; }
+
+  const quorvane::Timed& Timed;
+  double Fastest = std::numeric_limits<double>::infinity();
+  double Spent = 0;
+  int Runs = 0;
+};
 
 class MedianReporter : public benchmark::BenchmarkReporter {
  public:
@@ -58,13 +90,31 @@ double Seconds(const std::function<void()>& work, const std::function<void()>& r
   return reporter.Median;
 }
 
+Fastest FastestInTurns(const Timed& first, const Timed& second) {
+  Side one{first};
+  Side other{second};
+  while (!one.Done() || !other.Done()) {
+    one.TakeTurn();
+    other.TakeTurn();
+  }
+  return {one.Fastest, other.Fastest};
+}
+
+double FastestSeconds(const Timed& work) {
+  Side side{work};
+  while (!side.Done()) side.TakeTurn();
+  return side.Fastest;
+}
+
+void RestartClock() { runStart = Clock::now(); }
+
 double ViewCopySeconds() {
   const std::vector<Pixel> from(ViewWidth * ViewHeight, OpaqueBlack);
   std::vector<Pixel> to(from.size());
-  return Seconds([&] {
+  return FastestSeconds({[&] {
     std::ranges::copy(from, to.begin());
     benchmark::DoNotOptimize(to.data());
-  });
+  }});
 }
 
 void Report(const std::string& what, double value, double atMost, const std::string& unit) {
@@ -81,7 +131,7 @@ FigureGroup::FigureGroup(const char* name, void (*measure)()) { Groups()[name] =
 int main(int argc, char** argv) {
   using namespace quorvane;
   const std::vector<std::string> chosen(argv + 1, argv + argc);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVANE_BENCH_SCREEN);
   // The offscreen platform's remarks about itself would come between the figures.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   const QApplication application(argc, argv);

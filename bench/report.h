@@ -10,10 +10,29 @@ namespace quorvane {
 // given, runs untimed after each run.
 double Seconds(const std::function<void()>& work, const std::function<void()>& reset = {});
 
+// A work to time, and what to do untimed after each run of it.
+struct Timed {
+  std::function<void()> Work;
+  std::function<void()> Reset = {};
+};
+
+// The seconds of the fastest run of each of two works, timed in alternating short turns. A load
+// that comes and goes then falls on both alike, and slows the fastest runs least: for the figures
+// that compare two works, and those that a load could carry past their limits.
+struct Fastest {
+  double First;
+  double Second;
+};
+Fastest FastestInTurns(const Timed& first, const Timed& second);
+double FastestSeconds(const Timed& work);
+// Called by a work timed by those two: the run is timed from here, and not from its start.
+void RestartClock();
+
 inline constexpr int ViewWidth = 1920;
 inline constexpr int ViewHeight = 1080;
 
-// The seconds of one plain copy of a view of 32-bit pixels: the unit of the drawing figures.
+// The seconds of one plain copy of a view of 32-bit pixels, the fastest of several: the unit of the
+// drawing figures.
 double ViewCopySeconds();
 
 // Prints one line: what was measured, the value, the target, and "ok" or "over".

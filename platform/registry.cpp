@@ -61,9 +61,14 @@ void RegistryKey::Set(const std::string& name, std::int32_t number) {
 bool RegistryKey::Save() {
   CSimpleIniA ini;
   Load(ini);
+  bool changed = false;
   for (const auto& [name, text] : std::exchange(unsaved_, {})) {
+    const char* const old = ini.GetValue(key_.c_str(), name.c_str());
+    changed |= !old || old != text;
     ini.SetValue(key_.c_str(), name.c_str(), text.c_str());
   }
+  // The file is flushed to the disk on each write, which costs more than all the rest.
+  if (!changed) return true;
   std::string contents;
   std::error_code ignored;
   std::filesystem::create_directories(ConfigFolder(), ignored);

@@ -3,6 +3,8 @@
 #include <StormLib.h>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "archive/sectors.h"
 #include "archive/vetting.h"
@@ -61,11 +63,30 @@ void StartMemberList(HANDLE handle) {
   ++archive->dwReservedFiles;
 }
 
+// Opening a map reads its scenario, and listing the map's members right after reads it again for
+// the names that its strings give: unpacking it once more took as long as the opening.
+struct KeptMember {
+  bool Matches(const Path& path, const MemberLayout& layout) const {
+    std::error_code error;
+    return path == File && std::filesystem::last_write_time(path, error) == Written && !error &&
+           std::filesystem::file_size(path, error) == Size && !error &&
+           std::memcmp(&layout, &Layout, sizeof(layout)) == 0;
+  }
+
+  Path File;
+  std::filesystem::file_time_type Written;
+  std::uintmax_t Size = 0;
+  MemberLayout Layout{};
+  Bytes Contents;
+};
+
+KeptMember kept;
+
 }  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
 
-Archive::Archive(void* handle, const Path& path) : handle_(handle), file_(path) {}
+Archive::Archive(void* handle, const Path& path) : handle_(handle), path_(path), file_(path) {}
 
 std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
   // Opening a pipe would wait for ever.
@@ -117,7 +138,13 @@ bool Archive::Has(const std::string& member) const {
   return SFileHasFile(handle_.get(), member.c_str());
 }
 
-std::optional<Bytes> Archive::Read(const std::string& member) const {
+std::optional<Bytes> Archive::Read(const std::string& member) const { return Read(member, false); }
+
+std::optional<Bytes> Archive::ReadAndKeep(const std::string& member) const {
+  return Read(member, true);
+}
+
+std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
   const Member file = OpenMember(handle_.get(), member);
   if (!file || IsNumberName(member)) return std::nullopt;
   const MemberLayout layout = {
@@ -127,7 +154,19 @@ std::optional<Bytes> Archive::Read(const std::string& member) const {
       .SectorSize = Info(handle_.get(), SFileMpqSectorSize),
       .Flags = Info(file.get(), SFileInfoFlags),
       .Key = Info(file.get(), SFileInfoEncryptionKey)};
-  return layout.Size <= MaxMemberSize ? ReadSectors(file_, layout) : std::nullopt;
+  if (layout.Size > MaxMemberSize) return std::nullopt;
+  if (!keep && kept.Matches(path_, layout)) return std::exchange(kept, {}).Contents;
+  auto contents = ReadSectors(file_, layout);
+  if (keep && contents) {
+    std::error_code error;
+    kept = {.File = path_,
+            .Written = std::filesystem::last_write_time(path_, error),
+            .Size = std::filesystem::file_size(path_, error),
+            .Layout = layout,
+            .Contents = *contents};
+    if (error) kept = {};
+  }
+  return contents;
 }
 
 bool Archive::CanList(std::string_view name) const {

@@ -25,6 +25,9 @@ class Archive {
   bool Has(const std::string& member) const;
   // Nothing, too, for a member that is damaged.
   std::optional<Bytes> Read(const std::string& member) const;
+  // For a member that is about to be read again: while its file stays as it is, the next Read of it
+  // answers what was kept instead of unpacking it anew. One member is kept at a time.
+  std::optional<Bytes> ReadAndKeep(const std::string& member) const;
 
   // Whether this is the name of a member, and one that a list can hold and a new archive can take.
   bool CanList(std::string_view name) const;
@@ -54,10 +57,12 @@ class Archive {
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
   bool IsSafeToChange() const;
+  std::optional<Bytes> Read(const std::string& member, bool keep) const;
   bool HasRoom() const;
   void MakeRoom();
 
   std::unique_ptr<void, Closer> handle_;
+  Path path_;
   mutable RawFile file_;
 };
 

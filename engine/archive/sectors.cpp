@@ -92,13 +92,30 @@ std::optional<std::vector<Sector>> LoadSectors(RawFile& file, const MemberLayout
   const std::size_t sectorSize =
       member.Flags & MPQ_FILE_SINGLE_UNIT ? member.Size : member.SectorSize;
 
-  std::vector<Sector> sectors;
   for (std::size_t index = 0; index + 1 < bounds->size(); ++index) {
     const std::size_t storedSize = (*bounds)[index + 1] - (*bounds)[index];
     if (storedSize == 0 || storedSize > std::max<std::size_t>(sectorSize, member.SectorSize))
       return std::nullopt;
-    Bytes stored = file.Read(member.Offset + (*bounds)[index], storedSize);
-    if (stored.size() < storedSize) return std::nullopt;
+  }
+  // So the sectors follow one another, and are read in one piece unless they wrap round the
+  // offsets: a read of its own for each would cost more than unpacking it.
+  const std::uint32_t start = member.Offset + bounds->front();
+  const std::uint32_t span = bounds->back() - bounds->front();
+  const bool inOnePiece = start <= UINT32_MAX - span;
+  const Bytes all = inOnePiece ? file.Read(start, span) : Bytes();
+  if (inOnePiece && all.size() < span) return std::nullopt;
+
+  std::vector<Sector> sectors;
+  for (std::size_t index = 0; index + 1 < bounds->size(); ++index) {
+    const std::size_t storedSize = (*bounds)[index + 1] - (*bounds)[index];
+    Bytes stored;
+    if (inOnePiece) {
+      const auto from = all.begin() + ((*bounds)[index] - bounds->front());
+      stored.assign(from, from + static_cast<std::ptrdiff_t>(storedSize));
+    } else {
+      stored = file.Read(member.Offset + (*bounds)[index], storedSize);
+      if (stored.size() < storedSize) return std::nullopt;
+    }
     if (member.Flags & MPQ_FILE_ENCRYPTED) Decrypt(stored, member.Key + index);
     sectors.push_back({std::move(stored), std::min(sectorSize, member.Size - index * sectorSize)});
   }
@@ -113,6 +130,9 @@ std::optional<Bytes> ReadSectors(RawFile& file, const MemberLayout& member) {
   if (!sectors) return std::nullopt;
 
   Bytes contents;
+  // Every sector is in the file, and the whole member comes out of them or nothing does. Growing
+  // step by step would copy it again and again, each time into memory that is new to the process.
+  contents.reserve(member.Size);
   const auto unpackAll = [&] {
     return std::ranges::all_of(
         *sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });

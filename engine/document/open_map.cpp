@@ -20,7 +20,8 @@ std::optional<Bytes> ReadScenarioMember(const char* path) {
               "), so it is no map, or a damaged one.");
     return std::nullopt;
   }
-  auto file = archive ? archive->Read(ScenarioMember) : std::nullopt;
+  // Listing the members, as the editor does next, reads the scenario again.
+  auto file = archive ? archive->ReadAndKeep(ScenarioMember) : std::nullopt;
   if (!file) ShowError(path, "MapOpen - Could not open file");
   return file;
 }

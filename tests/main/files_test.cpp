@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <random>
 
 #include "archive/archive.h"
@@ -386,6 +388,35 @@ TEST_F(Files, FiveMapsAreOpenAtMostAndABadFileTakesNoSlot) {
   EXPECT_EQ(window->CurrentMap(), 0);
   EXPECT_FALSE(Find<QAction>(*window, "mnuW_2").isVisible());
   EXPECT_EQ(CreateMap(), 2);
+}
+
+// The dialog stays for the next request, which must find it as a new one.
+TEST_F(Files, EachOpenDialogStartsAfreshAndLeavesNothingShown) {
+  const auto othersShown = [this] {
+    QStringList shown;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+      if (other != window.get() && other->isVisible()) shown << other->metaObject()->className();
+    }
+    return shown;
+  };
+  for (const char* name : {"first.scm", "second.scm"}) {
+    const Path file = MakeFile(name);
+    WhileModal(
+        "cdlMain", [this] { Press(*window, Qt::Key_O, Qt::ControlModifier); },
+        [&](QWidget& dialog) {
+          auto& typed = *dialog.findChild<QLineEdit*>("fileNameEdit");
+          EXPECT_EQ(typed.text(), "");
+          EXPECT_TRUE(dialog.findChild<QAbstractItemView*>("listView")
+                          ->selectionModel()
+                          ->selectedIndexes()
+                          .isEmpty());
+          // Key by key, which brings up the list of completions.
+          Type(dialog, ToText(file));
+          Press(dialog, Qt::Key_Return);
+        });
+    EXPECT_EQ(window->windowTitle(), QString("Quorvane - [") + name + ']');
+    EXPECT_THAT(othersShown(), IsEmpty());
+  }
 }
 
 TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {

@@ -339,6 +339,8 @@ TEST_F(FileImportHeard, ASoundThatCannotBePlayedIsNamedWithWhy) {
       {WaveFile(1, 0, 22050, 16, "none"), "it has no channels"},
       {WaveFile(1, 1, 0, 16, "none"), "its sample rate of 0 Hz is out of range"},
       {WaveFile(1, 1, 22050, 0, "none"), "its samples have 0 bits"},
+      {WaveFile(1, 2, 22050, 16, "frames", 3),
+       "its frames of 3 bytes do not fit 2 channels of 16 bits"},
       {noData, "it has no sound data"},
       {WaveFile(1, 1, 192000, 16, "\1\2"), ""},
       {WaveFile(1, 8, 22050, 16, std::string(16, '\1')), ""},

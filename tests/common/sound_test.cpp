@@ -72,10 +72,11 @@ TEST(Sound, WithoutADeviceNothingIsPrintedAndTheCallerIsTold) {
   testing::internal::CaptureStderr();
   {
     SoundPlayer player(SoundProgramOutput(SoundProgram()));
-    int failures = 0;
-    player.Failed = [&] { ++failures; };
+    std::vector<SoundFault> failures;
+    player.Failed = [&](SoundFault fault) { failures.push_back(fault); };
     EXPECT_EQ(player.Play(AppFolder() / "data/startup.wav"), SoundPlayer::Outcome::Playing);
-    EXPECT_TRUE(WaitFor([&] { return failures == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return !failures.empty(); }));
+    EXPECT_THAT(failures, testing::ElementsAre(SoundFault::NoDevice));
     EXPECT_EQ(player.Play(AppFolder() / "data/units.lst"), SoundPlayer::Outcome::NotPlayable);
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -86,20 +87,20 @@ const Wave Tone{1, 22050, Samples(2205, 0x1000)};
 TEST(Sound, EachProgramTellsOfItsFailureUnlessItWasStoppedOrReplaced) {
   const auto output = SoundProgramOutput(SoundProgram());
   int failures = 0;
-  output->Failed = [&] { ++failures; };
+  output->Failed = [&](SoundFault) { ++failures; };
   for (int start = 1; start <= 2; ++start) {
-    ASSERT_TRUE(output->Start(Tone));
+    ASSERT_EQ(output->Start(Tone), std::nullopt);
     EXPECT_TRUE(WaitFor([&] { return failures == start; }));
   }
   // A sound that another replaces, or that is stopped at once, tells nothing.
-  ASSERT_TRUE(output->Start(Tone));
-  ASSERT_TRUE(output->Start(Tone));
-  ASSERT_TRUE(output->Start(Tone));
+  ASSERT_EQ(output->Start(Tone), std::nullopt);
+  ASSERT_EQ(output->Start(Tone), std::nullopt);
+  ASSERT_EQ(output->Start(Tone), std::nullopt);
   output->Stop();
   EXPECT_TRUE(WaitForChildProcesses());
   EXPECT_EQ(failures, 2);
 
-  EXPECT_FALSE(SoundProgramOutput(AppFolder() / "absent")->Start(Tone));
+  EXPECT_EQ(SoundProgramOutput(AppFolder() / "absent")->Start(Tone), SoundFault::NoProgram);
 }
 
 TEST(Sound, AnOutputThatGoesTakesItsProgramWithIt) {
@@ -107,8 +108,8 @@ TEST(Sound, AnOutputThatGoesTakesItsProgramWithIt) {
   int failures = 0;
   {
     const auto output = SoundProgramOutput(SoundProgram());
-    output->Failed = [&] { ++failures; };
-    ASSERT_TRUE(output->Start(Tone));
+    output->Failed = [&](SoundFault) { ++failures; };
+    ASSERT_EQ(output->Start(Tone), std::nullopt);
   }
   EXPECT_EQ(ChildProcesses(), 0);
   QCoreApplication::processEvents();
@@ -141,8 +142,8 @@ TEST(Sound, TheProgramRefusesADamagedHeaderAndEndsWithItsInput) {
       {HeaderOf(1, 22050, 101) + samples, false, SoundExit::Ended},
       {HeaderOf(1, 22050, 0xFFFFFFF0) + samples, false, SoundExit::Ended},
       {HeaderOf(1, 22050, 0), true, SoundExit::Ended},
-      {HeaderOf(1, 22050, 100) + samples, true, SoundExit::DeviceFailed},
-      {HeaderOf(8, 192000, 8) + samples.substr(0, 16), true, SoundExit::DeviceFailed},
+      {HeaderOf(1, 22050, 100) + samples, true, SoundExit::NoDevice},
+      {HeaderOf(8, 192000, 8) + samples.substr(0, 16), true, SoundExit::NoDevice},
   };
   for (const auto& [input, keptOpen, exit] : cases) {
     QProcess program;

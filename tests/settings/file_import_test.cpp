@@ -16,7 +16,8 @@ class FileImport : public WindowTest {
  protected:
   // Plays through the system's sound device, or through a fake one that the test controls.
   explicit FileImport(bool fakeSound = false)
-      : window(host, fakeSound ? sound.Output() : SoundProgramOutput(SoundProgram())) {}
+      : FileImport(fakeSound ? sound.Output() : SoundProgramOutput(SoundProgram())) {}
+  explicit FileImport(std::unique_ptr<SoundOutput> output) : window(host, std::move(output)) {}
 
   void Manage(const std::function<void()>& use) {
     WhileModal(
@@ -78,6 +79,11 @@ class FileImport : public WindowTest {
 class FileImportHeard : public FileImport {
  protected:
   FileImportHeard() : FileImport(true) {}
+};
+
+class FileImportWithoutItsProgram : public FileImport {
+ protected:
+  FileImportWithoutItsProgram() : FileImport(SoundProgramOutput(AppFolder() / "absent")) {}
 };
 
 TEST_F(FileImport, AddingKeepsOneMemberAndOneRowForAName) {
@@ -255,7 +261,10 @@ TEST_F(FileImport, WithoutADataFolderNoSoundCacheIsMade) {
 TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Blue.wav\n##\n##\n###");
-  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  const auto noDevice = [](const std::string& name) {
+    return ElementsAre(IsMessage(
+        ProgramTitle, "The sound " + name + " cannot be played: no sound device could be opened."));
+  };
   // What is shown until the sound programs have ended.
   const auto shown = [&] {
     EXPECT_TRUE(WaitForChildProcesses());
@@ -264,21 +273,43 @@ TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Manage([&] {
     ClickRow(files, 0);
     Click(window, "cmdPlay");
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice(Boom));
     Click(window, "cmdPlay");
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice(Boom));
     // Each click on a game sound plays it, but says so only once.
     ClickItem(tree, 1);
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice("sound\\Bullet\\BlastCan.wav"));
     ClickItem(tree, 1);
     EXPECT_THAT(shown(), IsEmpty());
+  });
+}
+
+TEST_F(FileImportWithoutItsProgram, ItIsNamedAtEachPlay) {
+  Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
+  const auto missing = ElementsAre(
+      IsMessage(ProgramTitle,
+                "The sound staredit\\wav\\boom.wav cannot be played: quorvane-sound, the "
+                "program in Quorvane's folder that plays sounds, is missing or would not run."));
+  Manage([&] {
+    ClickRow(files, 0);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), missing);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), missing);
   });
 }
 
 TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
-  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  const auto noDevice = ElementsAre(IsMessage(
+      ProgramTitle,
+      "The sound staredit\\wav\\boom.wav cannot be played: no sound device could be opened."));
+  const auto lost = [](const std::string& name) {
+    return ElementsAre(IsMessage(ProgramTitle, "The sound " + name +
+                                                   " stopped: the sound device was lost while "
+                                                   "it played."));
+  };
   Manage([&] {
     ClickRow(files, 0);
     for (int play = 0; play < 2; ++play) {
@@ -293,7 +324,7 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
         });
         sound.Break();
       }
-      EXPECT_THAT(shown, noDevice);
+      EXPECT_THAT(shown, lost(Boom));
     }
 
     // Each play looks for the device afresh.
@@ -310,7 +341,10 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
     // A click on a game sound tells once for the opening, however the device fails.
     sound.Opens = false;
     ClickItem(tree, 1);
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ProgramTitle,
+                                      "The sound sound\\Bullet\\BlastCan.wav cannot "
+                                      "be played: no sound device could be opened.")));
     sound.Opens = true;
     ClickItem(tree, 1);
     EXPECT_TRUE(sound.IsPlaying());
@@ -318,7 +352,7 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
     EXPECT_THAT(messages.Take(), IsEmpty());
     Click(window, "cmdPlay");
     sound.Break();
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(messages.Take(), lost("sound\\Bullet\\BlastCan.wav"));
     Click(window, "cmdPlay");
   });
   EXPECT_FALSE(sound.IsPlaying());

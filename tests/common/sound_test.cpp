@@ -9,6 +9,7 @@
 #include "common/wave_file.h"
 #include "driver/input.h"
 #include "driver/sound_program.h"
+#include "driver/sound_server.h"
 #include "support/sandbox.h"
 #include "support/wave_files.h"
 
@@ -156,6 +157,22 @@ TEST(Sound, TheProgramRefusesADamagedHeaderAndEndsWithItsInput) {
     EXPECT_EQ(program.exitCode(), static_cast<int>(exit)) << testing::PrintToString(input);
     EXPECT_EQ(program.readAll() + program.readAllStandardError(), "");
   }
+}
+
+// As when the editor dies while its sound plays: the sound stops with the program.
+TEST(SoundOnAServer, TheProgramEndsWithItsInputWhileItPlays) {
+  SoundServer server(1, 22050);
+  // Longer than any test waits.
+  const Bytes message = SoundMessage(Wave{1, 22050, Signal(22050 * 60)});
+  QProcess program;
+  program.start(ToText(SoundProgram()), {});
+  ASSERT_TRUE(program.waitForStarted());
+  program.write(reinterpret_cast<const char*>(message.data()), static_cast<qint64>(message.size()));
+  EXPECT_TRUE(server.Hearing());
+  program.closeWriteChannel();
+  EXPECT_TRUE(WaitFor([&] { return program.state() == QProcess::NotRunning; }));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), static_cast<int>(SoundExit::Ended));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "driver/fake_sound.h"
 #include "driver/sound_program.h"
+#include "driver/sound_server.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
 #include "support/wave_files.h"
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Samples = std::vector<std::int16_t>;
 
 constexpr char Boom[] = "staredit\\wav\\boom.wav";
 
@@ -16,7 +18,7 @@ class FileImport : public WindowTest {
  protected:
   // Plays through the system's sound device, or through a fake one that the test controls.
   explicit FileImport(bool fakeSound = false)
-      : FileImport(fakeSound ? sound.Output() : SoundProgramOutput(SoundProgram())) {}
+      : FileImport(fakeSound ? sound.Output() : SystemSoundOutput()) {}
   explicit FileImport(std::unique_ptr<SoundOutput> output) : window(host, std::move(output)) {}
 
   void Manage(const std::function<void()>& use) {
@@ -84,6 +86,24 @@ class FileImportHeard : public FileImport {
 class FileImportWithoutItsProgram : public FileImport {
  protected:
   FileImportWithoutItsProgram() : FileImport(SoundProgramOutput(AppFolder() / "absent")) {}
+};
+
+// Plays through the system's device, which a sound server of the test's own provides.
+class FileImportOnAServer : public FileImport {
+ protected:
+  static constexpr int Rate = 22050;
+
+  // What is shown, waiting for the first message.
+  std::vector<Message> Told() {
+    std::vector<Message> shown;
+    EXPECT_TRUE(WaitFor([&] {
+      std::ranges::move(messages.Take(), std::back_inserter(shown));
+      return !shown.empty();
+    }));
+    return shown;
+  }
+
+  SoundServer server{1, Rate};
 };
 
 TEST_F(FileImport, AddingKeepsOneMemberAndOneRowForAName) {
@@ -456,6 +476,59 @@ TEST_F(FileImportHeard, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
     EXPECT_EQ(Extracted(), "cached");
   });
   EXPECT_EQ(StringsOf(member).size(), 1);
+}
+
+TEST_F(FileImportOnAServer, AMapsSoundIsHeardAsItsSamples) {
+  const Samples sound = Signal(Rate / 4);
+  // Each sample's bits lie at the top of its container: 12 play as 16, and 20 as 24.
+  const Samples twelveBits = Signal(Rate / 4, 0xFFF0);
+  std::string twentyBits;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    twentyBits += static_cast<char>(i << 4);
+    twentyBits += BytesOf({sound[i]});
+  }
+  Put(members.FileOf("a.wav"), WaveFile(1, 1, Rate, 16, BytesOf(sound)));
+  Put(members.FileOf("b.wav"), WaveFile(1, 1, Rate, 12, BytesOf(twelveBits)));
+  Put(members.FileOf("c.wav"), WaveFile(1, 1, Rate, 20, twentyBits));
+  Manage([&] {
+    for (const auto& [row, heard] : {std::pair(0, &sound), {1, &twelveBits}, {2, &sound}}) {
+      ClickRow(files, row);
+      Click(window, "cmdPlay");
+      EXPECT_TRUE(server.Hears(*heard)) << Rows(files)[row].toStdString();
+    }
+  });
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(FileImportOnAServer, ASoundServerThatGoesIsToldOfAndOneThatComesIsHeard) {
+  const Samples sound = Signal(Rate / 4);
+  Put(members.FileOf("long.wav"), WaveFile(1, 1, Rate, 16, BytesOf(Signal(Rate * 10))));
+  Put(members.FileOf("short.wav"), WaveFile(1, 1, Rate, 16, BytesOf(sound)));
+  server.Stop();
+  Manage([&] {
+    ClickRow(files, 1);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(Told(), ElementsAre(IsMessage(ProgramTitle,
+                                              "The sound short.wav cannot be played: "
+                                              "no sound device could be opened.")));
+    // A server that starts after the editor's first sound is heard at the next.
+    server.Start();
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hears(sound));
+
+    ClickRow(files, 0);
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hearing());
+    server.Stop();
+    EXPECT_THAT(Told(), ElementsAre(IsMessage(ProgramTitle,
+                                              "The sound long.wav stopped: the sound "
+                                              "device was lost while it played.")));
+    server.Start();
+    ClickRow(files, 1);
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hears(sound));
+  });
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -157,30 +157,52 @@ std::optional<std::size_t> SoundServer::FirstSound(
   return static_cast<std::size_t>(first - recording.begin());
 }
 
-testing::AssertionResult SoundServer::Hears(const std::vector<std::int16_t>& sound) {
-  const auto silence = static_cast<std::size_t>(sampleRate_ * channels_ / 10);
-  std::vector<std::int16_t> recording;
-  std::optional<std::size_t> first;
-  const bool whole = WaitFor([&] {
-    recording = Recording();
-    first = FirstSound(recording);
-    return first && recording.size() >= *first + sound.size() + silence;
-  });
-  if (!first) return testing::AssertionFailure() << "Nothing was heard";
-  if (!whole) {
-    return testing::AssertionFailure()
-           << "The recording stopped " << recording.size() - *first << " samples into the sound";
-  }
-  heard_ = *first + sound.size() + silence;
-  for (std::size_t i = 0; i < sound.size() + silence; ++i) {
-    const std::int16_t expected = i < sound.size() ? sound[i] : 0;
-    if (const std::int16_t got = recording[*first + i]; got != expected) {
+std::optional<testing::AssertionResult> SoundServer::Judge(
+    const std::vector<std::int16_t>& sound, const std::vector<std::int16_t>& recording) {
+  const auto tenth = static_cast<std::size_t>(sampleRate_ * channels_ / 10);
+  const std::optional<std::size_t> first = FirstSound(recording);
+  if (!first) return std::nullopt;
+  std::size_t at = *first;
+  std::size_t heard = 0;
+  std::size_t gaps = 0;
+  for (; at < recording.size() && heard < sound.size(); ++at) {
+    if (recording[at] == sound[heard]) {
+      ++heard;
+    } else if (recording[at] != 0) {
       return testing::AssertionFailure()
-             << "Of the " << sound.size() << " samples of the sound and the silence after them, "
-             << "sample " << i << " was heard as " << got << ", not " << expected;
+             << "Sample " << heard << " of the " << sound.size() << " of the sound was heard as "
+             << recording[at] << ", not " << sound[heard];
+    } else if (++gaps > 5 * tenth) {
+      return testing::AssertionFailure()
+             << "Only " << heard << " of the " << sound.size() << " samples were heard";
     }
   }
+  if (heard < sound.size() || recording.size() < at + tenth) return std::nullopt;
+  heard_ = at + tenth;
+  const auto after = std::find_if(recording.begin() + static_cast<std::ptrdiff_t>(at),
+                                  recording.begin() + static_cast<std::ptrdiff_t>(heard_),
+                                  [](std::int16_t sample) { return sample != 0; });
+  if (after != recording.begin() + static_cast<std::ptrdiff_t>(heard_)) {
+    return testing::AssertionFailure()
+           << "After the " << sound.size() << " samples of the sound, " << *after << " was heard";
+  }
   return testing::AssertionSuccess();
+}
+
+testing::AssertionResult SoundServer::Hears(const std::vector<std::int16_t>& sound) {
+  std::vector<std::int16_t> recording;
+  std::optional<testing::AssertionResult> judged;
+  const bool told = WaitFor([&] {
+    recording = Recording();
+    return (judged = Judge(sound, recording)).has_value();
+  });
+  if (told && *judged) return *judged;
+  // The next sound is looked for in what comes after.
+  const bool heard = FirstSound(recording).has_value();
+  heard_ = recording.size();
+  if (told) return *judged;
+  return testing::AssertionFailure()
+         << (heard ? "The sound was not heard to its end" : "Nothing was heard");
 }
 
 bool SoundServer::Hearing() {

@@ -28,9 +28,10 @@ class SoundServer {
   // As a server that goes away: the sounds that play through it break.
   void Stop();
 
-  // Waits until a sound is heard, beyond those heard before, and then a tenth of a second of
-  // silence; succeeds when those are the sound's samples, from the first, which must not be
-  // silence.
+  // Waits until a sound is heard, beyond those heard before, and a tenth of a second of silence
+  // after it. Succeeds when every sample of the sound was heard, in order and as it is: a sound
+  // whose samples are never silence, so that where the server ran short of them on a busy machine,
+  // and the sink played silence in between, is told apart. Such gaps may add half a second.
   testing::AssertionResult Hears(const std::vector<std::int16_t>& sound);
   // Waits until anything but silence is heard, beyond the sounds heard before.
   [[nodiscard]] bool Hearing();
@@ -38,6 +39,9 @@ class SoundServer {
  private:
   std::vector<std::int16_t> Recording() const;
   std::optional<std::size_t> FirstSound(const std::vector<std::int16_t>& recording) const;
+  // Nothing while the recording may still bear the sound out.
+  std::optional<testing::AssertionResult> Judge(const std::vector<std::int16_t>& sound,
+                                                const std::vector<std::int16_t>& recording);
 
   int channels_;
   int sampleRate_;

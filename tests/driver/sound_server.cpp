@@ -74,7 +74,7 @@ SoundServer::SoundServer(int channels, int sampleRate)
                .arg(SinkName)
                .arg(sampleRate)
                .arg(channels),
-           // Anyone who can reach the socket is this process or a child of it.
+           // Its folder lets no other user reach the socket.
            "--load=module-native-protocol-unix auth-anonymous=1 socket=" + ToText(socket)},
           folder_ / "server.log");
   Prepare(recorder_, "parec",

@@ -37,6 +37,10 @@ bool IsFault(QAudio::Error error) {
   return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
 }
 
+SoundFault FaultOf(QAudio::Error error) {
+  return error == QAudio::OpenError ? SoundFault::NoDevice : SoundFault::DeviceLost;
+}
+
 void Later(QObject& context, const std::function<void()>& call) {
   QMetaObject::invokeMethod(
       &context, [call] { call(); }, Qt::QueuedConnection);
@@ -59,7 +63,7 @@ class Playback {
   // Qt tells of a stream that breaks or is played out through the sink's state, from within the
   // sink, which must not be destroyed there: so one of the two is called once, and only from the
   // event loop.
-  void WhenEnded(QObject& context, const std::function<void()>& broken,
+  void WhenEnded(QObject& context, const std::function<void(SoundFault)>& broken,
                  const std::function<void()>& playedOut) {
     const auto heard = [this, &context, broken, playedOut](QAudio::State state) {
       if (ended_) return;
@@ -74,7 +78,7 @@ class Playback {
                            playedOut);
       } else if (IsFault(sink_.error())) {
         ended_ = true;
-        Later(context, broken);
+        Later(context, [broken, fault = FaultOf(sink_.error())] { broken(fault); });
       }
     };
     QObject::connect(&sink_, &QAudioSink::stateChanged, &watcher_, heard);
@@ -93,19 +97,24 @@ class DeviceOutput final : public SoundOutput {
  public:
   explicit DeviceOutput(std::function<void()> playedOut) : playedOut_(std::move(playedOut)) {}
 
-  bool Start(const Wave& wave) override {
+  std::optional<SoundFault> Start(const Wave& wave) override {
     Stop();
     const QAudioDevice device = OutputDevice();
-    if (device.isNull() || !device.isFormatSupported(FormatOf(wave))) return false;
+    if (device.isNull() || !device.isFormatSupported(FormatOf(wave))) return SoundFault::NoDevice;
     auto playback = std::make_unique<Playback>(device, wave);
-    if (!playback->Opened()) return false;
+    if (!playback->Opened()) return SoundFault::NoDevice;
     // A report that is still on its way when the sound is stopped or replaced is dropped.
     const int start = ++starts_;
     playback->WhenEnded(
-        context_, [this, start] { Tell(start, Failed); },
-        [this, start] { Tell(start, playedOut_); });
+        context_,
+        [this, start](SoundFault fault) {
+          if (start == starts_ && Failed) Failed(fault);
+        },
+        [this, start] {
+          if (start == starts_ && playedOut_) playedOut_();
+        });
     playback_ = std::move(playback);
-    return true;
+    return std::nullopt;
   }
 
   void Stop() override {
@@ -114,15 +123,27 @@ class DeviceOutput final : public SoundOutput {
   }
 
  private:
-  void Tell(int start, const std::function<void()>& call) const {
-    if (start == starts_ && call) call();
-  }
-
   std::function<void()> playedOut_;
   QObject context_;
   int starts_ = 0;
   std::unique_ptr<Playback> playback_;
 };
+
+// Nothing for a program that played its sound out, or was stopped.
+std::optional<SoundFault> FaultOf(int code, QProcess::ExitStatus status) {
+  if (status == QProcess::CrashExit) return SoundFault::NoProgram;
+  switch (static_cast<SoundExit>(code)) {
+    case SoundExit::Ended:
+      return std::nullopt;
+    case SoundExit::NoDevice:
+      return SoundFault::NoDevice;
+    case SoundExit::DeviceLost:
+      return SoundFault::DeviceLost;
+    case SoundExit::Refused:
+      break;
+  }
+  return SoundFault::NoProgram;
+}
 
 // A program for each sound connects to the sound server afresh, so a server that has started or
 // come back since the last sound is heard. The sound ends with the program's input.
@@ -138,7 +159,7 @@ class ProgramOutput final : public SoundOutput {
   ProgramOutput(const ProgramOutput&) = delete;
   ProgramOutput& operator=(const ProgramOutput&) = delete;
 
-  bool Start(const Wave& wave) override {
+  std::optional<SoundFault> Start(const Wave& wave) override {
     Stop();
     auto* child = new QProcess(&context_);
     child->setProgram(ToText(program_));
@@ -147,22 +168,21 @@ class ProgramOutput final : public SoundOutput {
     child->start();
     if (!child->waitForStarted()) {
       delete child;
-      return false;
+      return SoundFault::NoProgram;
     }
     // A program that was stopped, or replaced, tells nothing.
     QObject::connect(child, &QProcess::finished, &context_,
                      [this, child, start = ++starts_](int code, QProcess::ExitStatus status) {
                        child->deleteLater();
                        if (child == child_) child_ = nullptr;
-                       const bool failed = status == QProcess::CrashExit ||
-                                           code != static_cast<int>(SoundExit::Ended);
-                       if (failed && start == starts_ && Failed) Failed();
+                       const std::optional<SoundFault> fault = FaultOf(code, status);
+                       if (fault && start == starts_ && Failed) Failed(*fault);
                      });
     const Bytes message = SoundMessage(wave);
     child->write(reinterpret_cast<const char*>(message.data()),
                  static_cast<qint64>(message.size()));
     child_ = child;
-    return true;
+    return std::nullopt;
   }
 
   void Stop() override {

@@ -5,14 +5,14 @@
 namespace quorvane {
 
 SoundPlayer::SoundPlayer(std::unique_ptr<SoundOutput> output) : output_(std::move(output)) {
-  output_->Failed = [this] {
-    if (Failed) Failed();
+  output_->Failed = [this](SoundFault fault) {
+    if (Failed) Failed(fault);
   };
 }
 
 SoundPlayer::~SoundPlayer() = default;
 
-SoundPlayer::Outcome SoundPlayer::Play(const Path& file, std::string* fault) {
+SoundPlayer::Outcome SoundPlayer::Play(const Path& file, std::string* fault, SoundFault* heard) {
   Stop();
   const std::optional<Bytes> contents = ReadFile(file);
   if (!contents) {
@@ -21,7 +21,10 @@ SoundPlayer::Outcome SoundPlayer::Play(const Path& file, std::string* fault) {
   }
   const std::optional<Wave> wave = ParseWave(*contents, fault);
   if (!wave) return Outcome::NotPlayable;
-  return output_->Start(*wave) ? Outcome::Playing : Outcome::NoDevice;
+  const std::optional<SoundFault> failed = output_->Start(*wave);
+  if (!failed) return Outcome::Playing;
+  if (heard) *heard = *failed;
+  return Outcome::NotHeard;
 }
 
 void SoundPlayer::Stop() { output_->Stop(); }

@@ -18,15 +18,16 @@ class SoundPlayer {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  enum class Outcome { Playing, NotPlayable, NoDevice };
+  enum class Outcome { Playing, NotPlayable, NotHeard };
 
   // Stops the previous sound and returns at once. A file that is missing, or is no uncompressed
-  // wave file, plays nothing, and `fault` says why in a few words.
-  Outcome Play(const Path& file, std::string* fault = nullptr);
+  // wave file, plays nothing, and `fault` says why in a few words. One that cannot be heard gives
+  // the output's fault in `heard`.
+  Outcome Play(const Path& file, std::string* fault = nullptr, SoundFault* heard = nullptr);
   void Stop();
 
   // Called from the event loop when the device fails while a sound that it started plays.
-  std::function<void()> Failed;
+  std::function<void(SoundFault)> Failed;
 
  private:
   std::unique_ptr<SoundOutput> output_;

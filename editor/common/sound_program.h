@@ -20,9 +20,10 @@ struct SoundHeader {
 };
 
 enum class SoundExit {
-  Ended = 0,         // Played out, or its input closed: the editor stopped the sound, or is gone.
-  Refused = 2,       // The header was damaged or cut short, and nothing was played.
-  DeviceFailed = 3,  // No device would open, or the stream broke before it was played out.
+  Ended = 0,       // Played out, or its input closed: the editor stopped the sound, or is gone.
+  Refused = 2,     // The header was damaged or cut short, and nothing was played.
+  NoDevice = 3,    // No device would open.
+  DeviceLost = 4,  // The stream broke before the sound was played out.
 };
 
 // Whether a header tells of a sound that the program can play. Its input comes from outside.

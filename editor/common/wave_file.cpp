@@ -50,6 +50,13 @@ std::optional<Chunk> FindChunk(ByteSpan file, std::string_view tag) {
   return std::nullopt;
 }
 
+// Each sample lies in a container of whole bytes, as many as its bits need, or up to four.
+constexpr std::size_t WidestContainer = 4;
+
+std::string Counted(int count, const std::string& what) {
+  return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 // Empty when the format can be played.
 std::string FaultOf(const Format& format) {
   if (format.Encoding != Pcm) return "it is not an uncompressed wave file";
@@ -63,10 +70,19 @@ std::string FaultOf(const Format& format) {
   if (format.BitsPerSample < CHAR_BIT) {
     return "its samples have " + std::to_string(format.BitsPerSample) + " bits";
   }
+  const std::size_t needed = (format.BitsPerSample + CHAR_BIT - 1) / CHAR_BIT;
+  const std::size_t container = format.BytesPerFrame / format.Channels;
+  if (format.BytesPerFrame % format.Channels != 0 || container < needed ||
+      container > std::max(needed, WidestContainer)) {
+    return "its frames of " + Counted(format.BytesPerFrame, "byte") + " do not fit " +
+           Counted(format.Channels, "channel") + " of " + std::to_string(format.BitsPerSample) +
+           " bits";
+  }
   return {};
 }
 
-// Samples of one byte are unsigned. Of wider ones, the top two bytes are kept.
+// Samples of one byte are unsigned. Of wider ones, the top two bytes are kept: the format puts a
+// sample's bits at the top of its container, so one of 12 bits plays as 16 bits do.
 std::int16_t Narrow(ByteSpan sample) {
   if (sample.size() == 1) return static_cast<std::int16_t>((sample[0] - 128) * 256);
   return ReadAt<std::int16_t>(sample, sample.size() - sizeof(std::int16_t));
@@ -98,7 +114,7 @@ std::optional<Wave> ParseWave(ByteSpan file, std::string* fault) {
   }
   if (std::string why = FaultOf(format); !why.empty()) return refuse(std::move(why));
 
-  const std::size_t sampleSize = format.BitsPerSample / CHAR_BIT;
+  const std::size_t sampleSize = format.BytesPerFrame / format.Channels;
   const std::optional<Chunk> dataChunk = FindChunk(file, "data");
   const ByteSpan data = dataChunk ? dataChunk->Bytes : ByteSpan();
   Wave wave{format.Channels, format.SampleRate};

@@ -6,6 +6,7 @@
 #include "common/map_strings.h"
 #include "common/messages.h"
 #include "common/paths.h"
+#include "common/sound_program.h"
 #include "platform/text.h"
 #include "quorvane/engine.h"
 #include "settings/game_sounds.h"
@@ -15,7 +16,6 @@ namespace quorvane {
 namespace {
 
 constexpr QSize InitialSize(820, 460);
-constexpr char NoDeviceText[] = "No sound device could be opened, so the sound cannot be played.";
 
 bool IsWavName(const std::string& text) { return text.ends_with("wav"); }
 
@@ -25,6 +25,19 @@ std::vector<StringId> StringsEqualTo(MapHandle hMap, const std::string& text) {
     if (GetMapString(hMap, id) == text) ids.push_back(id);
   }
   return ids;
+}
+
+std::string Why(SoundFault fault) {
+  switch (fault) {
+    case SoundFault::NoDevice:
+      return "cannot be played: no sound device could be opened.";
+    case SoundFault::DeviceLost:
+      return "stopped: the sound device was lost while it played.";
+    case SoundFault::NoProgram:
+      break;
+  }
+  return "cannot be played: " + std::string(SoundProgramName) +
+         ", the program in Quorvane's folder that plays sounds, is missing or would not run.";
 }
 
 }  // namespace
@@ -47,8 +60,8 @@ frmFileImport::frmFileImport(Host& host, std::unique_ptr<SoundOutput> output)
   SetCancelButton(cmdOK);
   cmdAddMPQ_->setEnabled(false);
   // The message box runs the event loop, where the device may fail again, or the user play again.
-  player_.Failed = [this] {
-    if (!std::exchange(failureTold_, true)) CannotPlay(playedByClick_, NoDeviceText);
+  player_.Failed = [this](SoundFault fault) {
+    if (!std::exchange(failureTold_, true)) CannotPlay(playedByClick_, fault);
   };
 
   connect(lstFiles_, &QListWidget::itemSelectionChanged, this, &frmFileImport::FileClicked);
@@ -235,22 +248,25 @@ void frmFileImport::Play(bool clicked) {
   const auto sound = ChosenSound();
   if (!sound) return;
   playedByClick_ = clicked;
+  playing_ = sound->Name;
   failureTold_ = false;
   std::string fault;
-  switch (player_.Play(sound->File, &fault)) {
+  SoundFault heard{};
+  switch (player_.Play(sound->File, &fault, &heard)) {
     case SoundPlayer::Outcome::Playing:
       return;
     case SoundPlayer::Outcome::NotPlayable:
-      return CannotPlay(clicked, "The sound " + ShownText(sound->Name).toStdString() +
-                                     " cannot be played: " + fault + ".");
-    case SoundPlayer::Outcome::NoDevice:
-      return CannotPlay(clicked, NoDeviceText);
+      return CannotPlay(clicked, "cannot be played: " + fault + ".");
+    case SoundPlayer::Outcome::NotHeard:
+      return CannotPlay(clicked, heard);
   }
 }
 
-void frmFileImport::CannotPlay(bool clicked, const std::string& text) {
+void frmFileImport::CannotPlay(bool clicked, SoundFault fault) { CannotPlay(clicked, Why(fault)); }
+
+void frmFileImport::CannotPlay(bool clicked, const std::string& why) {
   if (clicked && std::exchange(clickTold_, true)) return;
-  ShowWarning(text);
+  ShowWarning("The sound " + ShownText(playing_).toStdString() + " " + why);
 }
 
 std::optional<frmFileImport::Sound> frmFileImport::ChosenSound() {

@@ -44,7 +44,9 @@ class frmFileImport : public Dialog {
   void SaveCopy(const Path& source, const std::string& name);
   // A click on a game sound plays it too, but that says only once per opening that it cannot.
   void Play(bool clicked = false);
-  void CannotPlay(bool clicked, const std::string& text);
+  // Names the sound that was played last; `why` follows its name.
+  void CannotPlay(bool clicked, SoundFault fault);
+  void CannotPlay(bool clicked, const std::string& why);
   struct Sound {
     Path File;
     std::string Name;
@@ -58,6 +60,7 @@ class frmFileImport : public Dialog {
   SoundPlayer player_;
   bool clickTold_ = false;  // Since the window was loaded.
   bool playedByClick_ = false;
+  std::string playing_;       // The name of the sound played last.
   bool failureTold_ = false;  // Since the last play.
 
   NameList* lstFiles_ = new NameList("lstFiles");

@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
   if (wave->Samples.empty()) End(SoundExit::Ended);
 
   const auto output = DeviceSoundOutput([] { End(SoundExit::Ended); });
-  output->Failed = [] { End(SoundExit::DeviceFailed); };
-  if (!output->Start(*wave)) End(SoundExit::DeviceFailed);
+  output->Failed = [](SoundFault fault) {
+    End(fault == SoundFault::DeviceLost ? SoundExit::DeviceLost : SoundExit::NoDevice);
+  };
+  if (output->Start(*wave).has_value()) End(SoundExit::NoDevice);
   QCoreApplication::exec();
   End(SoundExit::Ended);
 }

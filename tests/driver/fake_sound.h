@@ -14,7 +14,7 @@ class FakeSoundDevice {
   // Fails while it plays, as a stream does whose sound server goes away. It tells every time,
   // which Qt's would not, so that what hears it has to guard itself.
   void Break() const {
-    if (playing_ && playing_->Failed) playing_->Failed();
+    if (playing_ && playing_->Failed) playing_->Failed(SoundFault::DeviceLost);
   }
 
   bool IsPlaying() const { return playing_ != nullptr; }
@@ -30,12 +30,12 @@ class FakeSoundDevice {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool Start(const Wave& /*wave*/) override {
+    std::optional<SoundFault> Start(const Wave& /*wave*/) override {
       Stop();
-      if (!device_.Opens) return false;
+      if (!device_.Opens) return SoundFault::NoDevice;
       ++device_.Starts;
       device_.playing_ = this;
-      return true;
+      return std::nullopt;
     }
     void Stop() override {
       if (device_.playing_ == this) device_.playing_ = nullptr;

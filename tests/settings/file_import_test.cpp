@@ -1,5 +1,6 @@
 #include "driver/fake_sound.h"
 #include "driver/sound_program.h"
+#include "driver/sound_server.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
 #include "support/wave_files.h"
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using Samples = std::vector<std::int16_t>;
 
 constexpr char Boom[] = "staredit\\wav\\boom.wav";
 
@@ -16,7 +18,8 @@ class FileImport : public WindowTest {
  protected:
   // Plays through the system's sound device, or through a fake one that the test controls.
   explicit FileImport(bool fakeSound = false)
-      : window(host, fakeSound ? sound.Output() : SoundProgramOutput(SoundProgram())) {}
+      : FileImport(fakeSound ? sound.Output() : SystemSoundOutput()) {}
+  explicit FileImport(std::unique_ptr<SoundOutput> output) : window(host, std::move(output)) {}
 
   void Manage(const std::function<void()>& use) {
     WhileModal(
@@ -78,6 +81,29 @@ class FileImport : public WindowTest {
 class FileImportHeard : public FileImport {
  protected:
   FileImportHeard() : FileImport(true) {}
+};
+
+class FileImportWithoutItsProgram : public FileImport {
+ protected:
+  FileImportWithoutItsProgram() : FileImport(SoundProgramOutput(AppFolder() / "absent")) {}
+};
+
+// Plays through the system's device, which a sound server of the test's own provides.
+class FileImportOnAServer : public FileImport {
+ protected:
+  static constexpr int Rate = 22050;
+
+  // What is shown, waiting for the first message.
+  std::vector<Message> Told() {
+    std::vector<Message> shown;
+    EXPECT_TRUE(WaitFor([&] {
+      std::ranges::move(messages.Take(), std::back_inserter(shown));
+      return !shown.empty();
+    }));
+    return shown;
+  }
+
+  SoundServer server{1, Rate};
 };
 
 TEST_F(FileImport, AddingKeepsOneMemberAndOneRowForAName) {
@@ -255,7 +281,10 @@ TEST_F(FileImport, WithoutADataFolderNoSoundCacheIsMade) {
 TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n2:Blue.wav\n##\n##\n###");
-  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  const auto noDevice = [](const std::string& name) {
+    return ElementsAre(IsMessage(
+        ProgramTitle, "The sound " + name + " cannot be played: no sound device could be opened."));
+  };
   // What is shown until the sound programs have ended.
   const auto shown = [&] {
     EXPECT_TRUE(WaitForChildProcesses());
@@ -264,21 +293,43 @@ TEST_F(FileImport, PlayingWithoutASoundDeviceSaysSo) {
   Manage([&] {
     ClickRow(files, 0);
     Click(window, "cmdPlay");
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice(Boom));
     Click(window, "cmdPlay");
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice(Boom));
     // Each click on a game sound plays it, but says so only once.
     ClickItem(tree, 1);
-    EXPECT_THAT(shown(), noDevice);
+    EXPECT_THAT(shown(), noDevice("sound\\Bullet\\BlastCan.wav"));
     ClickItem(tree, 1);
     EXPECT_THAT(shown(), IsEmpty());
+  });
+}
+
+TEST_F(FileImportWithoutItsProgram, ItIsNamedAtEachPlay) {
+  Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
+  const auto missing = ElementsAre(
+      IsMessage(ProgramTitle,
+                "The sound staredit\\wav\\boom.wav cannot be played: quorvane-sound, the "
+                "program in Quorvane's folder that plays sounds, is missing or would not run."));
+  Manage([&] {
+    ClickRow(files, 0);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), missing);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(messages.Take(), missing);
   });
 }
 
 TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
   Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
-  const auto noDevice = ElementsAre(IsMessage(ProgramTitle, "No sound device could be opened"));
+  const auto noDevice = ElementsAre(IsMessage(
+      ProgramTitle,
+      "The sound staredit\\wav\\boom.wav cannot be played: no sound device could be opened."));
+  const auto lost = [](const std::string& name) {
+    return ElementsAre(IsMessage(ProgramTitle, "The sound " + name +
+                                                   " stopped: the sound device was lost while "
+                                                   "it played."));
+  };
   Manage([&] {
     ClickRow(files, 0);
     for (int play = 0; play < 2; ++play) {
@@ -293,7 +344,7 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
         });
         sound.Break();
       }
-      EXPECT_THAT(shown, noDevice);
+      EXPECT_THAT(shown, lost(Boom));
     }
 
     // Each play looks for the device afresh.
@@ -310,7 +361,10 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
     // A click on a game sound tells once for the opening, however the device fails.
     sound.Opens = false;
     ClickItem(tree, 1);
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ProgramTitle,
+                                      "The sound sound\\Bullet\\BlastCan.wav cannot "
+                                      "be played: no sound device could be opened.")));
     sound.Opens = true;
     ClickItem(tree, 1);
     EXPECT_TRUE(sound.IsPlaying());
@@ -318,7 +372,7 @@ TEST_F(FileImportHeard, ADeviceThatFailsToOpenOrToPlaySaysSoAtEachPlay) {
     EXPECT_THAT(messages.Take(), IsEmpty());
     Click(window, "cmdPlay");
     sound.Break();
-    EXPECT_THAT(messages.Take(), noDevice);
+    EXPECT_THAT(messages.Take(), lost("sound\\Bullet\\BlastCan.wav"));
     Click(window, "cmdPlay");
   });
   EXPECT_FALSE(sound.IsPlaying());
@@ -339,6 +393,8 @@ TEST_F(FileImportHeard, ASoundThatCannotBePlayedIsNamedWithWhy) {
       {WaveFile(1, 0, 22050, 16, "none"), "it has no channels"},
       {WaveFile(1, 1, 0, 16, "none"), "its sample rate of 0 Hz is out of range"},
       {WaveFile(1, 1, 22050, 0, "none"), "its samples have 0 bits"},
+      {WaveFile(1, 2, 22050, 16, "frames", 3),
+       "its frames of 3 bytes do not fit 2 channels of 16 bits"},
       {noData, "it has no sound data"},
       {WaveFile(1, 1, 192000, 16, "\1\2"), ""},
       {WaveFile(1, 8, 22050, 16, std::string(16, '\1')), ""},
@@ -420,6 +476,59 @@ TEST_F(FileImportHeard, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
     EXPECT_EQ(Extracted(), "cached");
   });
   EXPECT_EQ(StringsOf(member).size(), 1);
+}
+
+TEST_F(FileImportOnAServer, AMapsSoundIsHeardAsItsSamples) {
+  const Samples sound = Signal(Rate / 4);
+  // Each sample's bits lie at the top of its container: 12 play as 16, and 20 as 24.
+  const Samples twelveBits = Signal(Rate / 4, 0xFFF0);
+  std::string twentyBits;
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    twentyBits += static_cast<char>(i << 4);
+    twentyBits += BytesOf({sound[i]});
+  }
+  Put(members.FileOf("a.wav"), WaveFile(1, 1, Rate, 16, BytesOf(sound)));
+  Put(members.FileOf("b.wav"), WaveFile(1, 1, Rate, 12, BytesOf(twelveBits)));
+  Put(members.FileOf("c.wav"), WaveFile(1, 1, Rate, 20, twentyBits));
+  Manage([&] {
+    for (const auto& [row, heard] : {std::pair(0, &sound), {1, &twelveBits}, {2, &sound}}) {
+      ClickRow(files, row);
+      Click(window, "cmdPlay");
+      EXPECT_TRUE(server.Hears(*heard)) << Rows(files)[row].toStdString();
+    }
+  });
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(FileImportOnAServer, ASoundServerThatGoesIsToldOfAndOneThatComesIsHeard) {
+  const Samples sound = Signal(Rate / 4);
+  Put(members.FileOf("long.wav"), WaveFile(1, 1, Rate, 16, BytesOf(Signal(Rate * 10))));
+  Put(members.FileOf("short.wav"), WaveFile(1, 1, Rate, 16, BytesOf(sound)));
+  server.Stop();
+  Manage([&] {
+    ClickRow(files, 1);
+    Click(window, "cmdPlay");
+    EXPECT_THAT(Told(), ElementsAre(IsMessage(ProgramTitle,
+                                              "The sound short.wav cannot be played: "
+                                              "no sound device could be opened.")));
+    // A server that starts after the editor's first sound is heard at the next.
+    server.Start();
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hears(sound));
+
+    ClickRow(files, 0);
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hearing());
+    server.Stop();
+    EXPECT_THAT(Told(), ElementsAre(IsMessage(ProgramTitle,
+                                              "The sound long.wav stopped: the sound "
+                                              "device was lost while it played.")));
+    server.Start();
+    ClickRow(files, 1);
+    Click(window, "cmdPlay");
+    EXPECT_TRUE(server.Hears(sound));
+  });
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "api/forward.h"
+#include "archive/archive.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
@@ -76,6 +77,7 @@ std::int32_t DLLOpen() {
 
 std::int32_t DLLClose() {
   library.reset();
+  Archive::CloseShared();
   resources.Sprites.SpriteCacheFree();
   resources.Tilesets = {};
   return 1;

@@ -11,6 +11,7 @@
 #include "platform/system.h"
 #include "quorvane/engine.h"
 #include "render/game_text.h"
+#include "render/terrain_pages.h"
 #include "terrain/random.h"
 
 namespace quorvane {
@@ -78,6 +79,7 @@ std::int32_t DLLOpen() {
 std::int32_t DLLClose() {
   library.reset();
   Archive::CloseShared();
+  TerrainPages::FreeSparePages();
   resources.Sprites.SpriteCacheFree();
   resources.Tilesets = {};
   return 1;

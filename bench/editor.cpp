@@ -207,7 +207,9 @@ void MeasureOpening() {
           RestartClock();
           Press(dialog, Qt::Key_Return);
         });
-    window.repaint();
+    // The key's own events paint the window as soon as the map is shown; this ends the run there,
+    // and paints only what is still waiting. A repaint would draw the whole window a second time.
+    QApplication::processEvents();
   };
   BareOpen bare;
   const Fastest opens = FastestInTurns({openInEditor, [&] { closeMap.trigger(); }},

@@ -302,14 +302,15 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
   // The name owes nothing to the target's, which may already be as long as a name can be.
   for (int attempt = 0;; ++attempt) {
     const Path draft = FolderOf(target_) / (DraftStem() + std::to_string(attempt) + ".tmp");
-    const auto error =
-        WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, mode, [](int) { return true; });
-    if (!error) {
+    // One descriptor creates the draft and holds its lock: opening it again could be refused by
+    // the mode that it was made with.
+    hold_ = open(draft.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (hold_ >= 0) {
       draft_ = draft;
-      hold_ = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-      if (hold_ >= 0) flock(hold_, LOCK_EX | LOCK_NB);
+      flock(hold_, LOCK_EX | LOCK_NB);
+      return {};
     }
-    if (error != std::errc::file_exists) return error;
+    if (const auto error = LastError(); error != std::errc::file_exists) return error;
   }
 }
 
@@ -333,7 +334,7 @@ std::error_code FileReplacement::Commit(Flush flush) {
   if (hold_ >= 0) close(std::exchange(hold_, -1));
 
   // The new file is in place whether or not its folder can be flushed.
-  WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);
+  if (flush == Flush::Yes) WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);
   return {};
 }
 

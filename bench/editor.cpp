@@ -204,6 +204,8 @@ void MeasureOpening() {
         "cdlMain", [&] { Press(window, Qt::Key_O, Qt::ControlModifier); },
         [&](QWidget& dialog) {
           dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
+          // The dialog repaints the name that was typed before the user can press OK.
+          QApplication::processEvents();
           RestartClock();
           Press(dialog, Qt::Key_Return);
         });

@@ -237,8 +237,11 @@ std::error_code WriteScratchFile(const Path& path, ByteSpan contents) {
 std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, Links links) {
   FileReplacement replacement(path, links);
   if (replacement.Error()) return replacement.Error();
-  if (const auto error = WriteScratchFile(replacement.Draft(), contents)) return error;
-  return replacement.Commit(flush);
+  // The draft is new and empty. Truncating it anyway would make some file systems write it out
+  // when it is closed, as they do for a file that is emptied and written again in place.
+  const auto error = WithDescriptor(replacement.Draft(), O_WRONLY | O_NOFOLLOW, 0,
+                                    [&](int descriptor) { return WriteAll(descriptor, contents); });
+  return error ? error : replacement.Commit(flush);
 }
 
 FileReplacement::FileReplacement(const Path& target, Links links) : links_(links) {

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/member_folder.h"
 #include "common/paths.h"
@@ -153,7 +155,9 @@ void SaveLargeMap() {
 }
 
 // What opening a map needs, done by StormLib and the engine alone: reading it, copying its members
-// out of the archive, and one drawing of the view.
+// out of the archive, and one drawing of the view with the steps that need no window: clearing it,
+// the map, the copy into the back buffer, and the selection over it. Only the painting on the
+// screen is the editor's alone.
 class BareOpen {
  public:
   void Open() {
@@ -174,7 +178,10 @@ class BareOpen {
       SFileExtractFile(archive, name.c_str(), (folder_ / name).c_str(), SFILE_OPEN_FROM_MPQ);
     }
     SFileCloseArchive(archive);
+    std::ranges::fill(view_.Contents, OpaqueBlack);
     TerrainRender(hMap_, &view_, 0, 0, ViewWidth, ViewHeight);
+    std::ranges::copy(view_.Contents, backBuffer_.begin());
+    TerrainRenderSelection(hMap_, &view_, 0, 0, ViewWidth, ViewHeight);
   }
   void Close() {
     MapClose(hMap_);
@@ -185,6 +192,7 @@ class BareOpen {
   MapHandle hMap_ = NoMap;
   Path folder_ = std::filesystem::absolute("members");
   MemoryContext view_{ViewWidth, ViewHeight};
+  std::vector<Pixel> backBuffer_ = std::vector<Pixel>(view_.Contents.size());
 };
 
 // From the Open dialog's OK to the first picture of the map.
@@ -204,10 +212,14 @@ void MeasureOpening() {
         "cdlMain", [&] { Press(window, Qt::Key_O, Qt::ControlModifier); },
         [&](QWidget& dialog) {
           dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
+          // The dialog repaints the name that was typed before the user can press OK.
+          QApplication::processEvents();
           RestartClock();
           Press(dialog, Qt::Key_Return);
         });
-    window.repaint();
+    // The key's own events paint the window as soon as the map is shown; this ends the run there,
+    // and paints only what is still waiting. A repaint would draw the whole window a second time.
+    QApplication::processEvents();
   };
   BareOpen bare;
   const Fastest opens = FastestInTurns({openInEditor, [&] { closeMap.trigger(); }},

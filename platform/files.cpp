@@ -237,8 +237,11 @@ std::error_code WriteScratchFile(const Path& path, ByteSpan contents) {
 std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, Links links) {
   FileReplacement replacement(path, links);
   if (replacement.Error()) return replacement.Error();
-  if (const auto error = WriteScratchFile(replacement.Draft(), contents)) return error;
-  return replacement.Commit(flush);
+  // The draft is new and empty. Truncating it anyway would make some file systems write it out
+  // when it is closed, as they do for a file that is emptied and written again in place.
+  const auto error = WithDescriptor(replacement.Draft(), O_WRONLY | O_NOFOLLOW, 0,
+                                    [&](int descriptor) { return WriteAll(descriptor, contents); });
+  return error ? error : replacement.Commit(flush);
 }
 
 FileReplacement::FileReplacement(const Path& target, Links links) : links_(links) {
@@ -302,14 +305,15 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
   // The name owes nothing to the target's, which may already be as long as a name can be.
   for (int attempt = 0;; ++attempt) {
     const Path draft = FolderOf(target_) / (DraftStem() + std::to_string(attempt) + ".tmp");
-    const auto error =
-        WithDescriptor(draft, O_WRONLY | O_CREAT | O_EXCL, mode, [](int) { return true; });
-    if (!error) {
+    // One descriptor creates the draft and holds its lock: opening it again could be refused by
+    // the mode that it was made with.
+    hold_ = open(draft.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (hold_ >= 0) {
       draft_ = draft;
-      hold_ = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-      if (hold_ >= 0) flock(hold_, LOCK_EX | LOCK_NB);
+      flock(hold_, LOCK_EX | LOCK_NB);
+      return {};
     }
-    if (error != std::errc::file_exists) return error;
+    if (const auto error = LastError(); error != std::errc::file_exists) return error;
   }
 }
 
@@ -333,7 +337,7 @@ std::error_code FileReplacement::Commit(Flush flush) {
   if (hold_ >= 0) close(std::exchange(hold_, -1));
 
   // The new file is in place whether or not its folder can be flushed.
-  WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);
+  if (flush == Flush::Yes) WithDescriptor(FolderOf(target_), O_RDONLY | O_DIRECTORY, 0, flushed);
   return {};
 }
 

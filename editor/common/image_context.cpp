@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "common/code_page.h"
 
@@ -57,7 +58,19 @@ void ImageContext::Fill(const Box& box, const QColor& color) {
 }
 
 void ImageContext::Copy(const ImageContext& source, QPoint to) {
-  Paint([&](QPainter& painter) { painter.drawImage(to, source.image_); });
+  if (source.image_.format() != QImage::Format_RGB32 || image_.format() != QImage::Format_RGB32) {
+    return Paint([&](QPainter& painter) { painter.drawImage(to, source.image_); });
+  }
+  // Opaque pixels cover what they are drawn over, so a copy of the rows does what a painter would,
+  // in a fraction of its time: the view is copied into its back buffer on every redraw.
+  const QRect area = image_.rect() & source.image_.rect().translated(to);
+  if (area.isEmpty()) return;
+  const Surface target = Pixels();
+  const std::size_t bytes = area.width() * sizeof(Pixel);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const Pixel*>(source.image_.constScanLine(y - to.y()));
+    std::memcpy(target.Row(y) + area.left(), from + (area.left() - to.x()), bytes);
+  }
 }
 
 void ImageContext::Polygon(const QPolygon& corners) {

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "api/forward.h"
+#include "archive/archive.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "quorvane/engine.h"
 #include "render/game_text.h"
+#include "render/terrain_pages.h"
 #include "terrain/random.h"
 
 namespace quorvane {
@@ -76,6 +78,8 @@ std::int32_t DLLOpen() {
 
 std::int32_t DLLClose() {
   library.reset();
+  Archive::CloseShared();
+  TerrainPages::FreeSparePages();
   resources.Sprites.SpriteCacheFree();
   resources.Tilesets = {};
   return 1;

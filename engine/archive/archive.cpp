@@ -1,6 +1,7 @@
 #include "archive/archive.h"
 
 #include <StormLib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -82,6 +83,36 @@ struct KeptMember {
 
 KeptMember kept;
 
+// What tells whether a file is still the one that was opened, as it was.
+struct FileStamp {
+  static std::optional<FileStamp> Of(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{status.st_dev,         status.st_ino,          status.st_size,
+                     status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                     status.st_ctim.tv_nsec};
+  }
+  bool operator==(const FileStamp&) const = default;
+
+  dev_t Device;
+  ino_t Node;
+  off_t Size;
+  time_t Modified;
+  long ModifiedNanoseconds;
+  time_t Changed;
+  long ChangedNanoseconds;
+};
+
+// The editor lists a map's members and extracts each of them right after opening it, one call
+// apiece: opening and vetting the archive anew for each took most of that time.
+struct SharedArchive {
+  Path File;
+  FileStamp Stamp{};
+  std::optional<Archive> Opened;
+};
+
+SharedArchive shared;
+
 }  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
@@ -106,6 +137,24 @@ std::optional<Archive> Archive::OpenToRead(const Path& path) {
   return Open(path, MPQ_OPEN_READ_ONLY | MPQ_OPEN_FORCE_MPQ_V1 | MPQ_OPEN_NO_LISTFILE |
                         MPQ_OPEN_NO_ATTRIBUTES);
 }
+
+const Archive* Archive::OpenToReadShared(const Path& path) {
+  const auto stamp = FileStamp::Of(path);
+  if (!stamp) {
+    CloseShared();
+    return nullptr;
+  }
+  if (!shared.Opened || shared.File != path || shared.Stamp != *stamp) {
+    CloseShared();
+    auto archive = OpenToRead(path);
+    if (!archive) return nullptr;
+    // Stamped before it was opened: a change meanwhile makes the next call open it anew.
+    shared = {.File = path, .Stamp = *stamp, .Opened = std::move(archive)};
+  }
+  return &*shared.Opened;
+}
+
+void Archive::CloseShared() { shared = {}; }
 
 std::optional<Archive> Archive::OpenToChange(const Path& path) {
   if (const auto look = OpenToRead(path); !look || !look->IsSafeToChange()) return std::nullopt;

@@ -19,6 +19,12 @@ class Archive {
   // Each answers nothing when the file cannot be opened or is no sound archive.
   static std::optional<Archive> OpenToRead(const Path& path);
   static std::optional<Archive> OpenToChange(const Path& path);
+  // An archive opened to read that later calls for the same file share: it stays open, and is
+  // handed out again, for as long as the file at that path is the same one and unchanged. One is
+  // kept at a time. Nothing when OpenToRead would give nothing.
+  static const Archive* OpenToReadShared(const Path& path);
+  // Closes the shared archive, as before a message that may keep the user a while.
+  static void CloseShared();
   // The file must be missing or empty. The hash table starts with this many entries, a power of 2.
   static std::optional<Archive> Create(const Path& path, int hashEntries = 1024);
 

@@ -55,6 +55,8 @@ enum class Outcome { Changed, NotOpened, Failed };
 
 // Works on a copy, because StormLib writes a new member over the tables of the old ones.
 Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& change) {
+  // The file is about to be replaced, and the messages of a failure wait for the user.
+  Archive::CloseShared();
   if (!Archive::OpenToRead(path)) return Outcome::NotOpened;
   FileReplacement replacement(path);
   const auto contents = ReadFile(path);
@@ -80,11 +82,12 @@ bool Report(Outcome outcome, const Message& notOpened, const Message& failed) {
 }  // namespace
 
 bool WriteMemberList(const std::string& archivePath) {
-  const auto archive = Archive::OpenToRead(archivePath);
+  const Archive* archive = Archive::OpenToReadShared(archivePath);
   if (!archive) return Fail(Warning(OpenFailedText + archivePath, "MapGetListFile Error"));
   // With no data folder, the list would land in whatever folder is current.
   const Path dataFolder = ReadDataPath();
   if (dataFolder.empty()) {
+    Archive::CloseShared();
     ShowError("The list of the archive's members was not written: Quorvane has no data folder.");
     return false;
   }
@@ -92,8 +95,10 @@ bool WriteMemberList(const std::string& archivePath) {
   FileReplacement::RemoveAbandonedDrafts(dataFolder);
   const auto error =
       ReplaceFile(list, AsBytes(ListText(MemberNames(*archive))), Flush::No, Links::Replace);
-  if (error)
+  if (error) {
+    Archive::CloseShared();
     ShowError("Could not write " + list.native() + "\r\n" + DescribeWriteError(list, error));
+  }
   return !error;
 }
 
@@ -110,15 +115,17 @@ bool AddMember(const std::string& archivePath, const std::string& diskFile,
 
 bool ExtractMember(const std::string& archivePath, const std::string& member,
                    const std::string& diskFile) {
-  auto archive = Archive::OpenToRead(archivePath);
+  const Archive* archive = Archive::OpenToReadShared(archivePath);
   if (!archive) {
     ShowError(archivePath, "MapExtractFile - Failed to open archive");
     return false;
   }
   const auto contents = archive->Read(member);
-  archive.reset();
   const bool extracted = contents && !ReplaceFile(diskFile, *contents, Flush::No);
-  if (!extracted) ShowError(member, "MapExtractFile - Failed to extract file");
+  if (!extracted) {
+    Archive::CloseShared();
+    ShowError(member, "MapExtractFile - Failed to extract file");
+  }
   return extracted;
 }
 

@@ -13,16 +13,21 @@ namespace quorvane {
 namespace {
 
 std::optional<Bytes> ReadScenarioMember(const char* path) {
-  const auto archive = Archive::OpenToRead(path);
+  // Listing and extracting the members, as the editor does next, read the same archive.
+  const Archive* archive = Archive::OpenToReadShared(path);
   // Damage to the archive's tables can hide the scenario too. Either way, the user is told.
   if (archive && !archive->Has(ScenarioMember)) {
+    Archive::CloseShared();
     ShowError(std::string(path) + "\r\nThis archive holds no scenario (" + ScenarioMember +
               "), so it is no map, or a damaged one.");
     return std::nullopt;
   }
-  // Listing the members, as the editor does next, reads the scenario again.
+  // Listing the members reads the scenario again.
   auto file = archive ? archive->ReadAndKeep(ScenarioMember) : std::nullopt;
-  if (!file) ShowError(path, "MapOpen - Could not open file");
+  if (!file) {
+    Archive::CloseShared();
+    ShowError(path, "MapOpen - Could not open file");
+  }
   return file;
 }
 

@@ -10,6 +10,13 @@ constexpr int PageSize = PageTiles * TileSize;
 
 int PagesFor(int tiles) { return (tiles + PageTiles - 1) / PageTiles; }
 
+// The memory of pages that closed maps rendered, for the next maps' pages: the allocator gives
+// fresh pages back to the system on a free, and taking them anew page-faulted a whole drawing's
+// time on the first view of each map opened. As many as the largest view shows are kept.
+constexpr std::size_t MostSparePages = 9;
+// Never destroyed: a map that is still open at exit gives its pages back after other statics.
+std::vector<Bytes>& sparePages = *new std::vector<Bytes>;
+
 void TileBlit(const TileImage& image, Bytes& page, int x, int y) {
   std::uint8_t* corner = &page[y * PageSize + x];
   for (int row = 0; row < TileSize; ++row) {
@@ -24,6 +31,29 @@ TerrainPages::TerrainPages(const TilesetClass& tileset, const TileGrid& tiles)
       pagesAcross_(PagesFor(tiles.Width())),
       pagesDown_(PagesFor(tiles.Height())),
       pages_(pagesAcross_ * pagesDown_) {}
+
+TerrainPages& TerrainPages::operator=(TerrainPages&& other) noexcept {
+  if (this != &other) {
+    GiveUpPages();
+    tileset_ = other.tileset_;
+    pagesAcross_ = other.pagesAcross_;
+    pagesDown_ = other.pagesDown_;
+    pages_ = std::move(other.pages_);
+  }
+  return *this;
+}
+
+TerrainPages::~TerrainPages() { GiveUpPages(); }
+
+void TerrainPages::FreeSparePages() { sparePages = {}; }
+
+void TerrainPages::GiveUpPages() {
+  for (Bytes& page : pages_) {
+    if (sparePages.size() == MostSparePages) break;
+    if (!page.empty()) sparePages.push_back(std::move(page));
+  }
+  pages_.clear();
+}
 
 bool TerrainPages::Covers(int col, int row) const {
   return col >= 0 && col / PageTiles < pagesAcross_ && row >= 0 && row / PageTiles < pagesDown_;
@@ -59,7 +89,12 @@ void TerrainPages::Draw(const TileGrid& tiles, const Surface& surface, const Vie
 const Bytes& TerrainPages::RenderedPage(const TileGrid& tiles, int across, int down) {
   Bytes& page = Page(across, down);
   if (page.empty()) {
-    page.resize(PageSize * PageSize);
+    if (!sparePages.empty()) {
+      page = std::move(sparePages.back());
+      sparePages.pop_back();
+    }
+    // Beyond the map's edge a page stays blank.
+    page.assign(PageSize * PageSize, 0);
     TerrainRedrawRect(tiles, {across * PageTiles, down * PageTiles, PageTiles, PageTiles});
   }
   return page;

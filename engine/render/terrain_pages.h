@@ -14,6 +14,12 @@ class TerrainPages {
  public:
   TerrainPages() = default;
   TerrainPages(const TilesetClass& tileset, const TileGrid& tiles);
+  TerrainPages(TerrainPages&& other) noexcept = default;
+  TerrainPages& operator=(TerrainPages&& other) noexcept;
+  ~TerrainPages();
+
+  // Gives back the memory of the pages that closed maps left for the next ones.
+  static void FreeSparePages();
 
   const TilesetClass& Tileset() const { return *tileset_; }
   // The last pages may reach beyond the map.
@@ -26,6 +32,7 @@ class TerrainPages {
  private:
   Bytes& Page(int across, int down) { return pages_[down * pagesAcross_ + across]; }
   const Bytes& RenderedPage(const TileGrid& tiles, int across, int down);
+  void GiveUpPages();
 
   const TilesetClass* tileset_ = nullptr;
   int pagesAcross_ = 0;

@@ -76,6 +76,26 @@ TEST_F(Members, AreAddedReplacedRenamedAndDeleted) {
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+// One open of an archive serves the calls that follow it, but only while the file is unchanged.
+TEST_F(Members, AreReadAfreshWhenTheArchiveIsRewrittenBetweenCalls) {
+  const std::string sound = Contents(Map);
+  std::string other = Sound;
+  std::ranges::reverse(other);
+  MakeArchive("other.scm", {{ScenarioMember, Section("DIM ", Words({2, 2}))}, {"a.wav", other}});
+
+  EXPECT_EQ(Extracted("a.wav"), Sound);
+  // In place, as by a program that writes over a file.
+  Put(Map, Contents("other.scm"));
+  EXPECT_EQ(Extracted("a.wav"), other);
+  EXPECT_THAT(List(), testing::HasSubstr("a.wav"));
+  Put(Map, sound);
+  EXPECT_EQ(Extracted("a.wav"), Sound);
+  // Replaced by another file.
+  std::filesystem::rename("other.scm", Map);
+  EXPECT_EQ(Extracted("a.wav"), other);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
 TEST_F(Members, AreListedInAnArchiveThatHadNoList) {
   // Where only one entry is left, the new member gets it.
   for (const auto& [entries, list] : {std::pair(4, "new.wav\r\n"), std::pair(2, "")}) {

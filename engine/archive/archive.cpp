@@ -64,25 +64,6 @@ void StartMemberList(HANDLE handle) {
   ++archive->dwReservedFiles;
 }
 
-// Opening a map reads its scenario, and listing the map's members right after reads it again for
-// the names that its strings give: unpacking it once more took as long as the opening.
-struct KeptMember {
-  bool Matches(const Path& path, const MemberLayout& layout) const {
-    std::error_code error;
-    return path == File && std::filesystem::last_write_time(path, error) == Written && !error &&
-           std::filesystem::file_size(path, error) == Size && !error &&
-           std::memcmp(&layout, &Layout, sizeof(layout)) == 0;
-  }
-
-  Path File;
-  std::filesystem::file_time_type Written;
-  std::uintmax_t Size = 0;
-  MemberLayout Layout{};
-  Bytes Contents;
-};
-
-KeptMember kept;
-
 // What tells whether a file is still the one that was opened, as it was.
 struct FileStamp {
   static std::optional<FileStamp> Of(const Path& path) {
@@ -102,6 +83,22 @@ struct FileStamp {
   time_t Changed;
   long ChangedNanoseconds;
 };
+
+// Opening a map reads its scenario, and listing the map's members right after reads it again for
+// the names that its strings give: unpacking it once more took as long as the opening.
+struct KeptMember {
+  bool Matches(const Path& path, const MemberLayout& layout) const {
+    return path == File && Stamp && FileStamp::Of(path) == Stamp &&
+           std::memcmp(&layout, &Layout, sizeof(layout)) == 0;
+  }
+
+  Path File;
+  std::optional<FileStamp> Stamp;
+  MemberLayout Layout{};
+  Bytes Contents;
+};
+
+KeptMember kept;
 
 // The editor lists a map's members and extracts each of them right after opening it, one call
 // apiece: opening and vetting the archive anew for each took most of that time.
@@ -207,13 +204,7 @@ std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
   if (!keep && kept.Matches(path_, layout)) return std::exchange(kept, {}).Contents;
   auto contents = ReadSectors(file_, layout);
   if (keep && contents) {
-    std::error_code error;
-    kept = {.File = path_,
-            .Written = std::filesystem::last_write_time(path_, error),
-            .Size = std::filesystem::file_size(path_, error),
-            .Layout = layout,
-            .Contents = *contents};
-    if (error) kept = {};
+    kept = {.File = path_, .Stamp = FileStamp::Of(path_), .Layout = layout, .Contents = *contents};
   }
   return contents;
 }

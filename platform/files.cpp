@@ -134,6 +134,14 @@ std::optional<Bytes> ReadFile(const Path& path) {
   return contents;
 }
 
+std::optional<FileStamp> FileStamp::Of(const Path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{status.st_dev,         status.st_ino,          status.st_size,
+                   status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
+                   status.st_ctim.tv_nsec};
+}
+
 std::error_code UntrustedLinkError() {
   static const UntrustedLinkCategory category;
   return {1, category};

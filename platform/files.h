@@ -31,6 +31,22 @@ Path FindIgnoringCase(const Path& folder, std::string_view name);
 // The contents of a regular file, or nothing when it cannot be read.
 std::optional<Bytes> ReadFile(const Path& path);
 
+// What tells whether a regular file is still the one that was read, as it was: a file written anew,
+// or replaced by another, has another stamp.
+struct FileStamp {
+  // Nothing for a file that is missing or not regular.
+  static std::optional<FileStamp> Of(const Path& path);
+  bool operator==(const FileStamp&) const = default;
+
+  std::uint64_t Device;
+  std::uint64_t Node;
+  std::int64_t Size;
+  std::int64_t Modified;
+  std::int64_t ModifiedNanoseconds;
+  std::int64_t Changed;
+  std::int64_t ChangedNanoseconds;
+};
+
 // Overwrites a file in place, following a link. Only for a file that this process has just made:
 // a failure leaves part of the new contents.
 [[nodiscard]] std::error_code WriteScratchFile(const Path& path, ByteSpan contents);

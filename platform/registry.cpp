@@ -5,6 +5,7 @@
 #include <SimpleIni.h>
 
 #include <charconv>
+#include <mutex>
 #include <utility>
 
 #include "platform/files.h"
@@ -25,12 +26,31 @@ void Load(CSimpleIniA& ini) {
   if (contents && ini.LoadData(std::string(AsText(*contents))) < 0) ini.Reset();
 }
 
+// Opening a map reads the settings a dozen times, and parsing the file took longer than the rest
+// of each read: the file is parsed anew only once it is another or has changed.
+struct ParsedFile {
+  Path File;
+  std::optional<FileStamp> Stamp;
+  CSimpleIniA Ini;
+};
+
+std::mutex parsedLock;
+ParsedFile parsed;
+
 }  // namespace
 
 RegistryKey::RegistryKey(std::string key) : key_(std::move(key)) {
-  CSimpleIniA ini;
-  Load(ini);
-  if (const auto* section = ini.GetSection(key_.c_str())) {
+  const std::scoped_lock lock(parsedLock);
+  const Path file = RegistryPath();
+  // Stamped before it is read: a change meanwhile makes the next key read it anew.
+  const auto stamp = FileStamp::Of(file);
+  if (!stamp || parsed.File != file || parsed.Stamp != stamp) {
+    parsed.Ini.Reset();
+    Load(parsed.Ini);
+    parsed.File = file;
+    parsed.Stamp = stamp;
+  }
+  if (const auto* section = parsed.Ini.GetSection(key_.c_str())) {
     for (const auto& [name, text] : *section) values_[LowerCase(name.pItem)] = text;
   }
 }
@@ -72,7 +92,12 @@ bool RegistryKey::Save() {
   std::string contents;
   std::error_code ignored;
   std::filesystem::create_directories(ConfigFolder(), ignored);
-  return ini.Save(contents) >= 0 && !ReplaceFile(RegistryPath(), AsBytes(contents));
+  if (ini.Save(contents) < 0) return false;
+  const std::scoped_lock lock(parsedLock);
+  // A file written within the same tick of the clock, on a node that the system has handed out
+  // again, could bear the stamp of the one parsed before.
+  parsed.Stamp.reset();
+  return !ReplaceFile(RegistryPath(), AsBytes(contents));
 }
 
 }  // namespace quorvane

@@ -1,8 +1,6 @@
 #include "archive/archive.h"
 
 #include <StormLib.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -63,26 +61,6 @@ void StartMemberList(HANDLE handle) {
   archive->dwFileFlags1 = MPQ_FILE_DEFAULT_INTERNAL;
   ++archive->dwReservedFiles;
 }
-
-// What tells whether a file is still the one that was opened, as it was.
-struct FileStamp {
-  static std::optional<FileStamp> Of(const Path& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return FileStamp{status.st_dev,         status.st_ino,          status.st_size,
-                     status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
-                     status.st_ctim.tv_nsec};
-  }
-  bool operator==(const FileStamp&) const = default;
-
-  dev_t Device;
-  ino_t Node;
-  off_t Size;
-  time_t Modified;
-  long ModifiedNanoseconds;
-  time_t Changed;
-  long ChangedNanoseconds;
-};
 
 // Opening a map reads its scenario, and listing the map's members right after reads it again for
 // the names that its strings give: unpacking it once more took as long as the opening.

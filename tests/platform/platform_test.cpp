@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "platform/files.h"
 #include "platform/installation.h"
 #include "platform/registry.h"
@@ -73,6 +76,24 @@ TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
   }
   EXPECT_EQ(ReadLimit(UnitLimit), 3000);
   EXPECT_THAT(Contents(ConfigFolder() / "registry.ini"), HasSubstr("\nMAX_UNIT=3000\n"));
+}
+
+TEST_F(Platform, AnotherProgramsChangeToTheRegistryIsReadAtOnce) {
+  RegistryKey key(EditorKey);
+  key.Set("MAX_UNIT", 3000);
+  ASSERT_TRUE(key.Save());
+  ASSERT_EQ(ReadLimit(UnitLimit), 3000);
+  // Rewritten in place, to the same length, as a text editor might; its clock has moved on.
+  const Path file = ConfigFolder() / "registry.ini";
+  const auto written = fs::last_write_time(file);
+  std::string contents = Contents(file);
+  contents.replace(contents.find("3000"), 4, "2999");
+  std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary) << contents;
+  fs::last_write_time(file, written + std::chrono::seconds(1));
+  EXPECT_EQ(ReadLimit(UnitLimit), 2999);
+  key.Set("MAX_UNIT", 2998);
+  ASSERT_TRUE(key.Save());
+  EXPECT_EQ(ReadLimit(UnitLimit), 2998);
 }
 
 TEST_F(Platform, AMissingOrGarbledRegistryReadsAsEmpty) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "common/paths.h"
 #include "driver/input.h"
 #include "main/frm_map.h"
+#include "main/view/map_view.h"
 #include "platform/registry.h"
 #include "report.h"
 #include "support/engine_test.h"
@@ -154,22 +156,18 @@ void SaveLargeMap() {
   }
 }
 
-// What opening a map needs, done by StormLib and the engine alone: reading it, copying its members
-// out of the archive, and one drawing of the view with the steps that need no window: clearing it,
-// the map, the copy into the back buffer, and the selection over it. Only the painting on the
-// screen is the editor's alone.
+// What opening a map needs, done by StormLib and the engine alone: reading it, writing the list of
+// its members to the data folder and copying them out of the archive, and one drawing of the view:
+// clearing it, the map, the copy into the back buffer, the selection over it, and putting the part
+// that the scroll bars leave on the screen. The rest of the window is the editor's alone.
 class BareOpen {
  public:
   void Open() {
     hMap_ = OpenMap(OpenedFile);
     HANDLE archive = nullptr;
     SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
-    HANDLE list = nullptr;
-    SFileOpenFileEx(archive, ListFileMember, SFILE_OPEN_FROM_MPQ, &list);
-    std::string names(SFileGetFileSize(list, nullptr), '\0');
-    DWORD read = 0;
-    SFileReadFile(list, names.data(), names.size(), &read, nullptr);
-    SFileCloseFile(list);
+    SFileExtractFile(archive, ListFileMember, list_.c_str(), SFILE_OPEN_FROM_MPQ);
+    const std::string names(AsText(ReadFile(list_).value_or(Bytes())));
     std::filesystem::create_directory(folder_);
     for (std::size_t at = 0, end = 0; at < names.size(); at = end + 2) {
       end = names.find("\r\n", at);
@@ -182,6 +180,7 @@ class BareOpen {
     TerrainRender(hMap_, &view_, 0, 0, ViewWidth, ViewHeight);
     std::ranges::copy(view_.Contents, backBuffer_.begin());
     TerrainRenderSelection(hMap_, &view_, 0, 0, ViewWidth, ViewHeight);
+    QPainter(&screen_).drawImage(QPoint(), picture_, shown_);
   }
   void Close() {
     MapClose(hMap_);
@@ -190,9 +189,14 @@ class BareOpen {
 
  private:
   MapHandle hMap_ = NoMap;
+  Path list_ = GetDataPath() / ListFileMember;
   Path folder_ = std::filesystem::absolute("members");
   MemoryContext view_{ViewWidth, ViewHeight};
   std::vector<Pixel> backBuffer_ = std::vector<Pixel>(view_.Contents.size());
+  QImage picture_{reinterpret_cast<const uchar*>(view_.Contents.data()), ViewWidth, ViewHeight,
+                  QImage::Format_RGB32};
+  QRect shown_{0, 0, ViewWidth - ScrollBarThickness, ViewHeight - ScrollBarThickness};
+  QImage screen_{ViewWidth, ViewHeight, QImage::Format_RGB32};
 };
 
 // From the Open dialog's OK to the first picture of the map.

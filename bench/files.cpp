@@ -100,8 +100,9 @@ void MeasureFiles() {
   const MapHandle hMap = LargeMap();
   MapSave(hMap, MapFile, Format);
   const Bytes scenario = BareRead();
-  const Fastest saves =
-      FastestInTurns({[&] { MapSave(hMap, MapFile, Format); }}, {[&] { BareWrite(scenario); }});
+  constexpr int savesPerSide = 25;
+  const Fastest saves = FastestInTurns({[&] { MapSave(hMap, MapFile, Format); }},
+                                       {[&] { BareWrite(scenario); }}, savesPerSide);
   Report("Saving a large map", saves.First / saves.Second, 1.3, "x bare");
 
   // Opening draws nothing: the terrain pages fill as they are first seen.

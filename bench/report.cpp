@@ -24,7 +24,6 @@ using Clock = std::chrono::steady_clock;
 // Short enough that a build starting or ending on the machine changes little within a turn.
 constexpr Clock::duration Turn = std::chrono::milliseconds(20);
 constexpr double SecondsPerSide = 1;
-constexpr int LeastRuns = 5;
 
 Clock::time_point runStart;
 
@@ -42,9 +41,10 @@ struct Side {
       ++Runs;
     } while (Clock::now() < end);
   }
-  bool Done() const { return Spent >= SecondsPerSide && Runs >= LeastRuns; }
+  bool Done() const { return Spent >= SecondsPerSide && Runs >= Least; }
 
   const quorvane::Timed& Timed;
+  int Least = LeastRuns;
   double Fastest = std::numeric_limits<double>::infinity();
   double Spent = 0;
   int Runs = 0;
@@ -90,9 +90,9 @@ double Seconds(const std::function<void()>& work, const std::function<void()>& r
   return reporter.Median;
 }
 
-Fastest FastestInTurns(const Timed& first, const Timed& second) {
-  Side one{first};
-  Side other{second};
+Fastest FastestInTurns(const Timed& first, const Timed& second, int leastRuns) {
+  Side one{first, leastRuns};
+  Side other{second, leastRuns};
   while (!one.Done() || !other.Done()) {
     one.TakeTurn();
     other.TakeTurn();

@@ -23,7 +23,10 @@ struct Fastest {
   double First;
   double Second;
 };
-Fastest FastestInTurns(const Timed& first, const Timed& second);
+// Each side runs for a second, and at least this often. A work that waits for the disk varies by
+// more from run to run, and takes more runs to find its fastest.
+inline constexpr int LeastRuns = 5;
+Fastest FastestInTurns(const Timed& first, const Timed& second, int leastRuns = LeastRuns);
 double FastestSeconds(const Timed& work);
 // Called by a work timed by those two: the run is timed from here, and not from its start.
 void RestartClock();

@@ -190,7 +190,9 @@ class BareOpen {
  private:
   MapHandle hMap_ = NoMap;
   Path list_ = GetDataPath() / ListFileMember;
-  Path folder_ = std::filesystem::absolute("members");
+  // In the data folder, as the editor's own member folders are, and not in the folder of the map,
+  // which the Open dialog watches.
+  Path folder_ = GetDataPath() / "members";
   MemoryContext view_{ViewWidth, ViewHeight};
   std::vector<Pixel> backBuffer_ = std::vector<Pixel>(view_.Contents.size());
   QImage picture_{reinterpret_cast<const uchar*>(view_.Contents.data()), ViewWidth, ViewHeight,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
@@ -201,6 +202,9 @@ class BareOpen {
   QImage screen_{ViewWidth, ViewHeight, QImage::Format_RGB32};
 };
 
+// Bounds the handling of events before the timed part of a run, in case a timer kept posting.
+constexpr int MaxSettlingPasses = 100;
+
 // From the Open dialog's OK to the first picture of the map.
 void MeasureOpening() {
   SaveLargeMap();
@@ -218,8 +222,11 @@ void MeasureOpening() {
         "cdlMain", [&] { Press(window, Qt::Key_O, Qt::ControlModifier); },
         [&](QWidget& dialog) {
           dialog.findChild<QLineEdit*>("fileNameEdit")->setText(ToText(file));
-          // The dialog repaints the name that was typed before the user can press OK.
-          QApplication::processEvents();
+          // Before the user can press OK, the dialog has shown itself, listed its folder and
+          // repainted the name that was typed: all that it posted is handled, and what that posted.
+          QEventLoop events;
+          for (int pass = 0; pass < MaxSettlingPasses && events.processEvents(); ++pass) {
+          }
           RestartClock();
           Press(dialog, Qt::Key_Return);
         });

@@ -177,6 +177,21 @@ TEST_F(Viewing, ScrollRangesFitEachMap) {
   EXPECT_FALSE(HasUnsavedChanges());
 }
 
+TEST_F(Viewing, TheScrollBarsLookAsTheStyleDrawsAnyOther) {
+  CreateMap(256, 256);
+  Bar("hsbMap").setValue(777);
+  for (const char* name : {"hsbMap", "vsbMap"}) {
+    QScrollBar& bar = Bar(name);
+    QScrollBar plain(bar.orientation(), bar.parentWidget());
+    plain.setAutoFillBackground(true);
+    plain.setGeometry(bar.geometry());
+    plain.setRange(bar.minimum(), bar.maximum());
+    plain.setPageStep(bar.pageStep());
+    plain.setValue(bar.value());
+    EXPECT_EQ(bar.grab().toImage(), plain.grab().toImage()) << name;
+  }
+}
+
 TEST_F(Viewing, KeypadMinimapDraggingAndTheLocationListMoveTheView) {
   for (const Qt::Key key : {Qt::Key_6, Qt::Key_6, Qt::Key_5, Qt::Key_2, Qt::Key_8, Qt::Key_4}) {
     Press(*window, key, Qt::KeypadModifier);

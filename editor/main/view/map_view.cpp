@@ -17,10 +17,11 @@ constexpr int LocationPenWidth = 2;
 // The edges of a location from a damaged map can lie anywhere.
 int Shifted(int edge, int scroll) { return Round(static_cast<double>(edge) - scroll); }
 
-// The style's own look, painted sooner. Qt draws a line that is not opaque pixel by pixel, and
-// hands the pixels to its pool of threads and waits for them, unless the painter has a clip of its
-// own: the edges of the two bars took some 70 such handovers at each paint, 0.5 ms on an idle
-// machine and several on a busy one. With a clip round the bar, the same pixels are drawn at once.
+// The style's own look, painted sooner. Qt blends a line that is not opaque pixel by pixel, hands
+// the pixels to its pool of threads and waits for them, unless the painter has a clip of its own:
+// painting the two bars took some 90 such handovers, 0.5 ms on an idle machine and several on a
+// busy one. With a clip round the bar, its lines are drawn at once and the same; only the shading
+// of the vertical bar still goes to the pool, in some 20.
 class ScrollBarStyle : public QProxyStyle {
  public:
   explicit ScrollBarStyle(QObject* owner) : QProxyStyle(QApplication::style()->name()) {

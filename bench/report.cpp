@@ -1,11 +1,14 @@
 #include "report.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <vector>
@@ -125,6 +128,21 @@ void Report(const std::string& what, double value, double atMost, const std::str
 
 FigureGroup::FigureGroup(const char* name, void (*measure)()) { Groups()[name] = measure; }
 
+namespace {
+
+int MeasureGroup(int argc, char** argv, void (*measure)()) {
+  const QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  const Sandbox sandbox;
+  sandbox.Install();
+  MessageRecorder messages;
+  DLLOpen();
+  measure();
+  DLLClose();
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
 }  // namespace quorvane
 
 // usage: quorvane_bench [GROUP...]
@@ -134,15 +152,20 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVANE_BENCH_SCREEN);
   // The offscreen platform's remarks about itself would come between the figures.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  const QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
+  int failures = 0;
   for (const auto& [name, measure] : Groups()) {
     if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
-    const Sandbox sandbox;
-    sandbox.Install();
-    MessageRecorder messages;
-    DLLOpen();
-    measure();
-    DLLClose();
+    // Each group runs in a process of its own, so that the caches, spare pages and heap that one
+    // group leaves do not change the next one's figures: after the drawing figures, the editor's
+    // first drawing of an opened map took 5.5 ms in place of 3.4.
+    const pid_t child = fork();
+    if (child == 0) _exit(MeasureGroup(argc, argv, measure));
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != EXIT_SUCCESS) {
+      std::fprintf(stderr, "The figures of %s could not all be measured.\n", name.c_str());
+      ++failures;
+    }
   }
+  return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

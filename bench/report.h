@@ -41,8 +41,8 @@ double ViewCopySeconds();
 // Prints one line: what was measured, the value, the target, and "ok" or "over".
 void Report(const std::string& what, double value, double atMost, const std::string& unit);
 
-// Adds a group of figures to the run; meant for a variable at namespace scope. Each group starts in
-// a sandbox of its own, with the engine open and every question answered No.
+// Adds a group of figures to the run; meant for a variable at namespace scope. Each group runs in a
+// process and a sandbox of its own, with the engine open and every question answered No.
 struct FigureGroup {
   FigureGroup(const char* name, void (*measure)());
 };

@@ -155,9 +155,9 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const auto& [name, measure] : Groups()) {
     if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
-    // Each group runs in a process of its own, so that the caches, spare pages and heap that one
-    // group leaves do not change the next one's figures: after the drawing figures, the editor's
-    // first drawing of an opened map took 5.5 ms in place of 3.4.
+    // Each group runs in a process of its own, so that what one group leaves in the process, its
+    // caches and the layout of its heap, does not change the next one's figures: the peak memory
+    // of five maps counted 12 MiB that the earlier groups had left.
     const pid_t child = fork();
     if (child == 0) _exit(MeasureGroup(argc, argv, measure));
     int status = 0;

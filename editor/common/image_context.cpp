@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/code_page.h"
@@ -15,6 +16,29 @@ constexpr int FarOutside = 1 << 14;
 
 QRect RectOf(const Box& box) {
   return {box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top};
+}
+
+// Rows are copied between the view, its back buffer and the window at every redraw, and a copy runs
+// at a quarter of its speed when its target lies a few bytes ahead of its source within a page of
+// memory: where the allocator put the two pictures decided whether a redraw copied its view in 0.7
+// or in 3 ms. So every picture starts at the same place in a page, the place where the allocator
+// puts large blocks of its own, such as the window's picture: 16 bytes in.
+constexpr std::size_t PageBytes = 4096;
+constexpr std::size_t PageOffset = 16;
+
+QImage PageAlignedImage(QSize size) {
+  const std::size_t bytes = static_cast<std::size_t>(size.width()) * size.height() * sizeof(Pixel);
+  const std::size_t pages = (PageOffset + bytes + PageBytes - 1) / PageBytes;
+  void* const memory = std::aligned_alloc(PageBytes, pages * PageBytes);
+  // As Qt's own: a picture that does not fit in memory is a null one.
+  if (!memory) return {};
+  return {static_cast<uchar*>(memory) + PageOffset,
+          size.width(),
+          size.height(),
+          static_cast<qsizetype>(size.width() * sizeof(Pixel)),
+          QImage::Format_RGB32,
+          [](void* block) { std::free(block); },
+          memory};
 }
 
 }  // namespace
@@ -38,7 +62,8 @@ Box ImageContext::Clamped(const Box& box, int margin) const {
 }
 
 void ImageContext::Resize(QSize size) {
-  if (size != image_.size()) image_ = QImage(size, QImage::Format_RGB32);
+  if (size == image_.size()) return;
+  image_ = size.isEmpty() ? QImage() : PageAlignedImage(size);
 }
 
 void ImageContext::SetPen(const QColor& color, int width) {

@@ -5,10 +5,12 @@
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -28,26 +30,50 @@ bool SetOverride(bool on) {
   return syscall(SYS_capset, &header, data) == 0;
 }
 
+bool BecomeUser(uid_t owner) {
+  return setgroups(0, nullptr) == 0 && setgid(owner) == 0 && setuid(owner) == 0;
+}
+
 }  // namespace
 
 std::string WhyNotOtherUsers() {
   return geteuid() == 0 ? "" : "only root can act as another user, and these tests do not run so";
 }
 
+bool RunAs(uid_t owner, const std::function<bool()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool done = BecomeUser(owner) && work();
+    _exit(done ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+OtherUsersLoop::OtherUsersLoop(uid_t owner, std::function<void()> step) : child_(fork()) {
+  if (child_ == 0) {
+    // The test's end, or its crash, ends this process too.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (!BecomeUser(owner)) _exit(EXIT_FAILURE);
+    for (;;) step();
+  }
+}
+
+OtherUsersLoop::~OtherUsersLoop() {
+  if (child_ <= 0) return;
+  kill(child_, SIGKILL);
+  while (waitpid(child_, nullptr, 0) < 0 && errno == EINTR) continue;
+}
+
 bool LinkAs(uid_t owner, const Path& target, const Path& link) {
   // The folder is opened first, so that the other user needs no way through the folders above it.
   const int folder = open(link.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder < 0) return false;
-  const pid_t child = fork();
-  if (child == 0) {
-    const bool linked = setgroups(0, nullptr) == 0 && setgid(owner) == 0 && setuid(owner) == 0 &&
-                        symlinkat(target.c_str(), folder, link.filename().c_str()) == 0;
-    _exit(linked ? EXIT_SUCCESS : EXIT_FAILURE);
-  }
+  const bool linked =
+      RunAs(owner, [&] { return symlinkat(target.c_str(), folder, link.filename().c_str()) == 0; });
   close(folder);
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-         WEXITSTATUS(status) == EXIT_SUCCESS;
+  return linked;
 }
 
 WithoutOverride::WithoutOverride() : dropped_(SetOverride(false)) {}

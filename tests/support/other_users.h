@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -19,6 +20,27 @@ std::string WhyNotOtherUsers();
 // Makes a symbolic link at `link`, owned by `owner`, as that user makes it: in a process that runs
 // as `owner` alone, in a folder that it may write to. False when that failed.
 bool LinkAs(uid_t owner, const Path& target, const Path& link);
+
+// Runs `work` in a child process that has become `owner` alone, as that user would run it, and
+// answers whether it returned true. Descriptors that this process opened stay open in the child,
+// so the other user needs no way through the folders above them.
+bool RunAs(uid_t owner, const std::function<bool()>& work);
+
+// Another user's process that repeats `step` in the background until this object goes, as a user
+// who keeps trying while the tests save.
+class OtherUsersLoop {
+ public:
+  OtherUsersLoop(uid_t owner, std::function<void()> step);
+  ~OtherUsersLoop();
+  OtherUsersLoop(const OtherUsersLoop&) = delete;
+  OtherUsersLoop& operator=(const OtherUsersLoop&) = delete;
+
+  // False when the process could not be started.
+  bool Runs() const { return child_ > 0; }
+
+ private:
+  pid_t child_;
+};
 
 // While it lives, this process is held to the permissions of files as any user is, even as root.
 class WithoutOverride {

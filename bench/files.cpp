@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/replacement.h"
 #include "report.h"
 #include "support/engine_test.h"
 
@@ -91,7 +92,7 @@ void SearchAllStrings(MapHandle hMap) {
 // Into a draft, as the editor does after each save.
 void AddSounds() {
   FileReplacement replacement("sounds.scx");
-  if (WriteScratchFile(replacement.Draft(), ReadFile(MapFile).value())) return;
+  if (replacement.Write(ReadFile(MapFile).value())) return;
   for (int i = 0; i < SoundCount; ++i)
     MapAddFile(replacement.Draft().c_str(), "sound", std::to_string(i).c_str());
 }

@@ -9,6 +9,9 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/open_file.h"
+#include "platform/replacement.h"
+#include "platform/shared_folders.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -90,8 +93,8 @@ bool RegistryKey::Save() {
   // The file is flushed to the disk on each write, which costs more than all the rest.
   if (!changed) return true;
   std::string contents;
-  std::error_code ignored;
-  std::filesystem::create_directories(ConfigFolder(), ignored);
+  // Through no link that another user planted on the way.
+  [[maybe_unused]] const std::error_code ignored = MakeFolders(ConfigFolder());
   if (ini.Save(contents) < 0) return false;
   const std::scoped_lock lock(parsedLock);
   // A file written within the same tick of the clock, on a node that the system has handed out

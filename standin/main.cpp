@@ -9,6 +9,7 @@
 #include "formats/pictures.h"
 #include "formats/sounds.h"
 #include "formats/tileset.h"
+#include "platform/replacement.h"
 
 namespace quorvane {
 namespace {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/settings_store.h"
+#include "platform/folders.h"
 #include "platform/text.h"
 #include "quorvane/records.h"
 

@@ -7,6 +7,7 @@
 
 #include "common/dialog.h"
 #include "common/map_text_box.h"
+#include "platform/write_errors.h"
 
 namespace quorvane {
 namespace {

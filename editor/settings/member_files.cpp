@@ -4,6 +4,7 @@
 
 #include "common/code_page.h"
 #include "common/messages.h"
+#include "platform/replacement.h"
 
 namespace quorvane {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "archive/sectors.h"
 #include "archive/vetting.h"
+#include "platform/open_file.h"
 #include "platform/text.h"
 
 namespace quorvane {
@@ -35,7 +36,7 @@ std::uint32_t Info(HANDLE handle, SFileInfoClass what) {
 // StormLib finds syntax in a path: a prefix such as "http:", and a second path after a "*".
 template <typename Use>
 bool WithPlainPath(const Path& path, Use use) {
-  if (path.native().find('*') != std::string::npos) return use(PlainName(path).Get().c_str());
+  if (path.native().find('*') != std::string::npos) return use(OpenFile(path).Name().c_str());
   return use((Path(".") / path).c_str());
 }
 
@@ -66,12 +67,14 @@ void StartMemberList(HANDLE handle) {
 // the names that its strings give: unpacking it once more took as long as the opening.
 struct KeptMember {
   bool Matches(const Path& path, const MemberLayout& layout) const {
-    return path == File && Stamp && FileStamp::Of(path) == Stamp &&
+    return path == File && FileStamp::Of(path) == Stamp &&
            std::memcmp(&layout, &Layout, sizeof(layout)) == 0;
   }
 
   Path File;
-  std::optional<FileStamp> Stamp;
+  // Of the file that the member was read from, taken before it was read: a file that replaced it
+  // meanwhile has another.
+  FileStamp Stamp{};
   MemberLayout Layout{};
   Bytes Contents;
 };
@@ -88,22 +91,25 @@ struct SharedArchive {
 
 SharedArchive shared;
 
+std::function<void()> afterEachRead;
+
 }  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
 
-Archive::Archive(void* handle, const Path& path) : handle_(handle), path_(path), file_(path) {}
+Archive::Archive(void* handle, const Path& path, RawFile file)
+    : handle_(handle), path_(path), file_(std::move(file)) {}
 
 std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
-  // Opening a pipe would wait for ever.
-  if (std::error_code error; !std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  if (RawFile file(path); !IsSafeToOpen(file)) return std::nullopt;
+  // A pipe is not opened, so nothing waits for it.
+  RawFile file(path);
+  if (!file.IsOpen() || !IsSafeToOpen(file)) return std::nullopt;
+  // The file that was vetted, even if another has taken its name since.
   HANDLE handle = nullptr;
-  const auto open = [&](const char* plainPath) {
-    return SFileOpenArchive(plainPath, 0, flags, &handle);
-  };
-  if (!WithPlainPath(path, open)) return std::nullopt;
-  return Archive(handle, path);
+  const bool opened = SFileOpenArchive(file.Name().c_str(), 0, flags, &handle);
+  ReclaimStandardDescriptors();
+  if (!opened) return std::nullopt;
+  return Archive(handle, path, std::move(file));
 }
 
 std::optional<Archive> Archive::OpenToRead(const Path& path) {
@@ -123,8 +129,9 @@ const Archive* Archive::OpenToReadShared(const Path& path) {
     CloseShared();
     auto archive = OpenToRead(path);
     if (!archive) return nullptr;
-    // Stamped before it was opened: a change meanwhile makes the next call open it anew.
-    shared = {.File = path, .Stamp = *stamp, .Opened = std::move(archive)};
+    // The stamp of what was opened: a change since makes the next call open it anew.
+    const FileStamp opened = archive->file_.Stamp();
+    shared = {.File = path, .Stamp = opened, .Opened = std::move(archive)};
   }
   return &*shared.Opened;
 }
@@ -154,8 +161,10 @@ std::optional<Archive> Archive::Create(const Path& path, int hashEntries) {
   const auto create = [&](const char* plainPath) {
     return SFileCreateArchive2(plainPath, &settings, &handle);
   };
-  if (!WithPlainPath(path, create)) return std::nullopt;
-  return Archive(handle, path);
+  const bool created = WithPlainPath(path, create);
+  ReclaimStandardDescriptors();
+  if (!created) return std::nullopt;
+  return Archive(handle, path, RawFile(path));
 }
 
 bool Archive::Has(const std::string& member) const {
@@ -181,8 +190,9 @@ std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
   if (layout.Size > MaxMemberSize) return std::nullopt;
   if (!keep && kept.Matches(path_, layout)) return std::exchange(kept, {}).Contents;
   auto contents = ReadSectors(file_, layout);
+  if (afterEachRead) afterEachRead();
   if (keep && contents) {
-    kept = {.File = path_, .Stamp = FileStamp::Of(path_), .Layout = layout, .Contents = *contents};
+    kept = {.File = path_, .Stamp = file_.Stamp(), .Layout = layout, .Contents = *contents};
   }
   return contents;
 }
@@ -254,6 +264,8 @@ bool Archive::Rename(const std::string& oldName, const std::string& newName) {
 }
 
 bool Archive::Close() { return SFileCloseArchive(handle_.release()); }
+
+void Archive::AfterEachRead(std::function<void()> hook) { afterEachRead = std::move(hook); }
 
 // StormLib keeps the system's error numbers; its own lie above them.
 std::error_code Archive::LastError() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,12 +55,15 @@ class Archive {
   // Why the last call that failed here failed, in the system's terms, where the system said.
   static std::error_code LastError();
 
+  // For tests: runs after each member is read, as another program might act at that moment.
+  static void AfterEachRead(std::function<void()> hook);
+
  private:
   struct Closer {
     void operator()(void* handle) const;
   };
 
-  Archive(void* handle, const Path& path);
+  Archive(void* handle, const Path& path, RawFile file);
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
   bool IsSafeToChange() const;
@@ -69,6 +73,7 @@ class Archive {
 
   std::unique_ptr<void, Closer> handle_;
   Path path_;
+  // The file that StormLib was given, read by the same descriptor.
   mutable RawFile file_;
 };
 

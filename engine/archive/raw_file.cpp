@@ -7,7 +7,6 @@
 namespace quorvane {
 namespace {
 
-constexpr std::size_t ReadStep = 1 << 20;
 constexpr std::size_t WordSize = sizeof(std::uint32_t);
 
 // The numbers below are the format's own, and have no meaning beyond that.
@@ -28,20 +27,6 @@ constexpr auto Noise = [] {
 }();
 
 }  // namespace
-
-Bytes RawFile::Read(std::uint32_t offset, std::size_t size) {
-  stream_.clear();
-  stream_.seekg(offset);
-  // In steps, so that memory follows what the file holds rather than what it claims.
-  Bytes bytes;
-  while (bytes.size() < size && stream_) {
-    const std::size_t done = bytes.size();
-    bytes.resize(std::min(size, done + ReadStep));
-    stream_.read(reinterpret_cast<char*>(&bytes[done]), bytes.size() - done);
-    bytes.resize(done + stream_.gcount());
-  }
-  return bytes;
-}
 
 std::uint32_t HashName(std::string_view name, HashKind kind) {
   std::uint32_t hash = 0x7FED7FED;

@@ -2,23 +2,29 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/open_file.h"
 
 namespace quorvane {
 
+// The file that was opened, whatever becomes of its name meanwhile.
 class RawFile {
  public:
-  explicit RawFile(const Path& path) : stream_(path, std::ios::binary) {}
+  explicit RawFile(const Path& path) : file_(path) {}
 
+  bool IsOpen() const { return file_.IsOpen(); }
   // Fewer bytes where the file ends. Offsets wrap round at 32 bits, which protected maps rely on.
-  Bytes Read(std::uint32_t offset, std::size_t size);
+  Bytes Read(std::uint32_t offset, std::size_t size) const { return file_.Read(offset, size); }
+  // Taken when it was opened, before anything was read.
+  const FileStamp& Stamp() const { return file_.Stamp(); }
+  // A name that leads to this file, for StormLib.
+  Path Name() const { return file_.Name(); }
 
  private:
-  std::ifstream stream_;
+  OpenFile file_;
 };
 
 enum class HashKind { Slot, NameA, NameB, Key };

@@ -8,8 +8,10 @@
 #include "archive/archive.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
+#include "platform/replacement.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/write_errors.h"
 #include "scenario/sections.h"
 #include "scenario/string_section.h"
 
@@ -59,18 +61,20 @@ Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& cha
   Archive::CloseShared();
   if (!Archive::OpenToRead(path)) return Outcome::NotOpened;
   FileReplacement replacement(path);
-  const auto contents = ReadFile(path);
-  if (replacement.Error() || !contents) return Outcome::NotOpened;
+  if (replacement.Error()) return Outcome::NotOpened;
+  // A draft that is being built is changed in place: a failure discards it whole.
+  const auto contents = replacement.InPlace() ? Bytes() : ReadFile(path);
+  if (!contents) return Outcome::NotOpened;
 
   const auto changeDraft = [&] {
-    if (WriteScratchFile(replacement.Draft(), *contents)) return Outcome::Failed;
+    if (!replacement.InPlace() && replacement.Write(*contents)) return Outcome::Failed;
     auto archive = Archive::OpenToChange(replacement.Draft());
     if (!archive) return Outcome::NotOpened;
     return change(*archive) && archive->Close() ? Outcome::Changed : Outcome::Failed;
   };
   // Tables that are damaged in ways that reading gets past can still crash a change. An archive
   // that is just being built is known to be sound.
-  if (!FileReplacement::IsDraft(path) && CrashesInTrial(changeDraft)) return Outcome::Failed;
+  if (!replacement.InPlace() && CrashesInTrial(changeDraft)) return Outcome::Failed;
   const Outcome outcome = changeDraft();
   return outcome == Outcome::Changed && replacement.Commit() ? Outcome::Failed : outcome;
 }

@@ -8,6 +8,8 @@
 #include "document/map_class.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
+#include "platform/replacement.h"
+#include "platform/write_errors.h"
 #include "scenario/string_section.h"
 #include "scenario/string_uses.h"
 #include "scenario/writer.h"
@@ -95,7 +97,7 @@ bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
   auto archive = Archive::Create(replacement.Draft());
   if (!archive) return CouldNotOpen(path, WhyNotWritten(replacement.Draft()));
   // Beside the draft, which is in the folder of the file that a link leads to.
-  FileReplacement::RemoveAbandonedDrafts(replacement.Draft().parent_path());
+  FileReplacement::RemoveAbandonedDrafts(replacement.Folder());
   const bool written = archive->Write(ScenarioMember, scenarioFile);
   if (!archive->Close() || !written) {
     return FailToWrite(path, ReachedFileSizeLimit(replacement.Draft())

@@ -4,6 +4,7 @@
 
 #include "document/map_class.h"
 #include "platform/message_box.h"
+#include "platform/replacement.h"
 
 namespace quorvane {
 

@@ -1,5 +1,6 @@
 #include "terrain/stroke_trace.h"
 
+#include "platform/shared_folders.h"
 #include "platform/system.h"
 
 namespace quorvane {
@@ -7,9 +8,10 @@ namespace quorvane {
 void StrokeTrace::Open() {
   if (folder_ == StateFolder()) return;
   folder_ = StateFolder();
-  std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
-  file_ = std::ofstream(folder_ / "QVDebug.txt", std::ios::binary);
+  [[maybe_unused]] const std::error_code ignored = MakeFolders(folder_);
+  // The program's own file: whatever stands at its name is replaced unopened, so that a link there
+  // empties nothing and a pipe there holds nothing up.
+  file_ = std::make_unique<OwnFile>(folder_ / "QVDebug.txt");
 }
 
 }  // namespace quorvane

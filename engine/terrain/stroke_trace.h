@@ -1,10 +1,11 @@
 // The debug file in which the isometric brush notes what it found.
 #pragma once
 
-#include <fstream>
+#include <memory>
 #include <string_view>
 
 #include "platform/files.h"
+#include "platform/replacement.h"
 
 namespace quorvane {
 
@@ -15,11 +16,13 @@ class StrokeTrace {
 
   // Starts an empty file, unless the one in the user's state folder is open already.
   void Open();
-  void Write(std::string_view lines) { file_ << lines << std::flush; }
+  void Write(std::string_view lines) {
+    if (file_) file_->Append(lines);
+  }
 
  private:
   Path folder_;
-  std::ofstream file_;
+  std::unique_ptr<OwnFile> file_;
 };
 
 }  // namespace quorvane

@@ -4,8 +4,11 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/installation.h"
+#include "platform/open_file.h"
 #include "platform/registry.h"
+#include "platform/replacement.h"
 #include "platform/system.h"
 #include "support/message_recorder.h"
 #include "support/sandbox.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/installation.h"
 #include "platform/registry.h"
@@ -55,7 +56,10 @@ std::string Contents(const Path& file) {
 }
 
 void Put(const Path& file, std::string_view contents) {
-  if (const auto error = WriteScratchFile(file, AsBytes(contents))) throw std::system_error(error);
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (!stream.write(contents.data(), std::ssize(contents)) || !stream.flush()) {
+    throw std::runtime_error("cannot write " + file.native());
+  }
 }
 
 std::vector<std::string> Listing(const Path& folder) {

@@ -6,6 +6,7 @@
 #include "common/code_page.h"
 #include "common/messages.h"
 #include "main/map_size.h"
+#include "platform/replacement.h"
 
 namespace quorvane {
 namespace {

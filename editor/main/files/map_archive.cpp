@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "common/settings_store.h"
 #include "common/tree_list.h"
+#include "platform/replacement.h"
 #include "platform/text.h"
 #include "quorvane/engine.h"
 

@@ -10,6 +10,7 @@
 
 #include "common/member_folder.h"
 #include "common/paths.h"
+#include "platform/folders.h"
 #include "quorvane/records.h"
 
 namespace quorvane {

@@ -1,0 +1,271 @@
+#include "platform/replacement.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/shared_folders.h"
+#include "platform/system.h"
+
+namespace quorvane {
+namespace {
+
+constexpr mode_t NewFileMode = 0666;  // Narrowed by the user's umask.
+constexpr mode_t PrivateFileMode = 0600;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+bool WriteAll(int descriptor, ByteSpan rest, off_t offset) {
+  while (!rest.empty()) {
+    const ssize_t written = pwrite(descriptor, rest.data(), rest.size(), offset);
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) {
+      rest = rest.subspan(written);
+      offset += written;
+    }
+  }
+  return true;
+}
+
+// Whether the name in the folder is the file of the descriptor.
+bool IsTheFile(int folder, const std::string& name, int descriptor) {
+  struct stat named {};
+  struct stat held {};
+  return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev &&
+         named.st_ino == held.st_ino;
+}
+
+constexpr char DraftPrefix[] = ".quorvane-";
+constexpr char DraftSuffix[] = ".tmp";
+
+std::string DraftStem() { return DraftPrefix + std::to_string(getpid()) + '-'; }
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+// The process that named a draft ".quorvane-<process>-<attempt>.tmp"; nothing for other names.
+std::optional<int> DraftWriter(std::string_view name) {
+  if (!name.starts_with(DraftPrefix) || !name.ends_with(DraftSuffix)) return std::nullopt;
+  name.remove_prefix(std::size(DraftPrefix) - 1);
+  name.remove_suffix(std::size(DraftSuffix) - 1);
+  const std::size_t dash = name.find('-');
+  if (dash == name.npos || !IsNumber(name.substr(0, dash)) || !IsNumber(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  int pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+  return error == std::errc() ? std::optional(pid) : std::nullopt;
+}
+
+// The drafts that are being built, by the names that they are written by: a save into a draft
+// changes that one in place.
+struct LiveDraft {
+  int Descriptor;
+  Path Folder;
+};
+
+std::mutex liveLock;
+std::map<Path, LiveDraft> liveDrafts;
+
+std::optional<LiveDraft> FindLive(const Path& name) {
+  const std::scoped_lock lock(liveLock);
+  const auto found = liveDrafts.find(name);
+  return found == liveDrafts.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace
+
+std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, Links links) {
+  FileReplacement replacement(path, links);
+  if (const auto error = replacement.Error() ? replacement.Error() : replacement.Write(contents)) {
+    return error;
+  }
+  return replacement.Commit(flush);
+}
+
+FileReplacement::FileReplacement(const Path& target, Links links)
+    : links_(links), error_(Start(target)) {}
+
+FileReplacement::~FileReplacement() {
+  if (!inPlace_ && !committed_ && !draftName_.empty()) {
+    const std::scoped_lock lock(liveLock);
+    liveDrafts.erase(draftName_);
+  }
+  // Only the draft that this object made: another file at its name is somebody else's.
+  if (!committed_ && !inPlace_ && descriptor_ >= 0 &&
+      IsTheFile(target_->Folder(), draftFile_, descriptor_)) {
+    unlinkat(target_->Folder(), draftFile_.c_str(), 0);
+  }
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+bool FileReplacement::IsDraft(const Path& file) { return FindLive(file).has_value(); }
+
+void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
+  const Destination place(folder, true);
+  if (place.Error()) return;
+  const int listed =
+      openat(place.Folder(), place.Name().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* listing = fdopendir(listed);
+  if (!listing) {
+    close(listed);
+    return;
+  }
+  std::vector<std::string> drafts;
+  while (const dirent* entry = readdir(listing)) {
+    const auto writer = DraftWriter(entry->d_name);
+    if (writer && !ProcessRuns(*writer)) drafts.emplace_back(entry->d_name);
+  }
+  for (const std::string& name : drafts) {
+    // A writer on another machine, or in another set of process ids, still holds its draft.
+    const int descriptor =
+        openat(listed, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) continue;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsTheFile(listed, name, descriptor)) {
+      unlinkat(listed, name.c_str(), 0);
+    }
+    close(descriptor);
+  }
+  closedir(listing);
+}
+
+std::error_code FileReplacement::Start(const Path& target) {
+  if (const auto live = FindLive(target)) {
+    inPlace_ = true;
+    draftName_ = target;
+    folderShown_ = live->Folder;
+    descriptor_ = fcntl(live->Descriptor, F_DUPFD_CLOEXEC, 0);
+    return descriptor_ < 0 ? LastError() : std::error_code();
+  }
+
+  target_ = std::make_unique<Destination>(target, links_ == Links::Follow);
+  if (target_->Error()) return target_->Error();
+  folderShown_ = target_->FolderShown();
+  if (const auto error = CheckOwner(*target_)) return error;
+
+  struct stat old {};
+  const int folder = target_->Folder();
+  const char* name = target_->Name().c_str();
+  const bool exists = fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) return LastError();
+  // Whatever stands at the name goes, unopened; only a folder cannot be renamed over.
+  if (exists && S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+  if (links_ == Links::Replace) return MakeDraft(NewFileMode);
+
+  // A rename would replace anything: a device, or a file that its owner has write-protected.
+  if (exists && !S_ISREG(old.st_mode)) return std::make_error_code(std::errc::not_supported);
+  if (exists && faccessat(folder, name, W_OK, 0) != 0) return LastError();
+  if (exists) {
+    keepOwner_ = true;
+    owner_ = old.st_uid;
+    group_ = old.st_gid;
+    permissions_ = KeptPermissions(old.st_mode);
+  }
+  return MakeDraft(exists ? PrivateFileMode : NewFileMode);
+}
+
+std::error_code FileReplacement::MakeDraft(unsigned mode) {
+  // The name owes nothing to the target's, which may already be as long as a name can be.
+  for (int attempt = 0;; ++attempt) {
+    std::string name = DraftStem() + std::to_string(attempt) + DraftSuffix;
+    // Open for writing from the start: no name of the draft is ever opened again.
+    descriptor_ = openat(target_->Folder(), name.c_str(),
+                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor_ >= 0) {
+      draftFile_ = std::move(name);
+      draftName_ = "/dev/fd/" + std::to_string(descriptor_);
+      // For writers whose process ids mean nothing here.
+      flock(descriptor_, LOCK_EX | LOCK_NB);
+      const std::scoped_lock lock(liveLock);
+      liveDrafts[draftName_] = {descriptor_, folderShown_};
+      return {};
+    }
+    if (const auto error = LastError(); error != std::errc::file_exists) return error;
+  }
+}
+
+std::error_code FileReplacement::Write(ByteSpan contents) {
+  if (error_) return error_;
+  // A new draft is empty. Emptying it anyway would make some file systems write it out when it is
+  // closed, as they do for a file that is emptied and written again in place.
+  struct stat status {};
+  if (fstat(descriptor_, &status) != 0) return LastError();
+  if (status.st_size > 0 && ftruncate(descriptor_, 0) != 0) return LastError();
+  return WriteAll(descriptor_, contents, 0) ? std::error_code() : LastError();
+}
+
+std::error_code FileReplacement::Commit(Flush flush) {
+  if (error_) return error_;
+  if (inPlace_) return {};
+  if (keepOwner_) {
+    // Some file systems know no owners or permissions; that is no reason to lose a save. The owner
+    // goes first, since giving it away clears the permissions that set an id.
+    [[maybe_unused]] const int ignored = fchown(descriptor_, owner_, group_);
+    fchmod(descriptor_, permissions_);
+  }
+  if (flush == Flush::Yes && fsync(descriptor_) != 0) return LastError();
+
+  const int folder = target_->Folder();
+  const std::string& name = target_->Name();
+  if (!IsTheFile(folder, draftFile_, descriptor_)) {
+    return MakeError(SharedFolderError::DraftTakenAway);
+  }
+  if (renameat(folder, draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
+  committed_ = true;
+  {
+    const std::scoped_lock lock(liveLock);
+    liveDrafts.erase(draftName_);
+  }
+  // Something else took the draft's name between the look and the rename: that is in place now.
+  if (!IsTheFile(folder, name, descriptor_)) return MakeError(SharedFolderError::DraftTakenAway);
+
+  // The new file is in place whether or not its folder can be flushed.
+  if (flush == Flush::Yes) {
+    if (const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); listed >= 0) {
+      fsync(listed);
+      close(listed);
+    }
+  }
+  return {};
+}
+
+int FileReplacement::Keep() {
+  if (!committed_ || inPlace_) return -1;
+  lseek(descriptor_, 0, SEEK_END);
+  return std::exchange(descriptor_, -1);
+}
+
+OwnFile::OwnFile(const Path& path) {
+  FileReplacement replacement(path, Links::Replace);
+  if (!replacement.Commit(Flush::No)) descriptor_ = replacement.Keep();
+}
+
+OwnFile::~OwnFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+void OwnFile::Append(std::string_view text) {
+  if (descriptor_ < 0) return;
+  for (ByteSpan rest = AsBytes(text); !rest.empty();) {
+    const ssize_t written = write(descriptor_, rest.data(), rest.size());
+    if (written < 0 && errno != EINTR) return;
+    if (written > 0) rest = rest.subspan(written);
+  }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,104 @@
+// Replacing a file in one step, so that its name always leads to the whole old file or the whole
+// new one, and keeping a file of the program's own.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace quorvane {
+
+class Destination;
+
+// Whether to wait until a new file is on the disk. A copy that can be made again need not.
+enum class Flush { Yes, No };
+
+// What a replacement makes of a link at the target's name. A document is reached through its
+// links. A file that a program keeps for itself is replaced at its name, whatever stands there: a
+// link, a pipe or a copy cut short is put aside unopened, and only a folder there stops it.
+enum class Links { Follow, Replace };
+
+// Creates or replaces a file in one step. A failure leaves the old file as it was.
+[[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents,
+                                          Flush flush = Flush::Yes, Links links = Links::Follow);
+
+// A new file that is built beside its target and then takes its place in one step. Links on the
+// way are followed unless another user planted them, and the old file's owner and permissions are
+// kept. Another user's file in a shared folder is not replaced (shared_folders.h). Without a
+// successful Commit nothing is left behind.
+//
+// The draft is made, written, flushed and given its owner through one descriptor, and its name is
+// never opened again, so that nobody who may change the folder can slip something else in its
+// place. Other code and libraries reach it through Draft(), a name of that descriptor.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const Path& target, Links links = Links::Follow);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  // Whether a path is the Draft() of a replacement of this process that is still being built.
+  static bool IsDraft(const Path& file);
+  // Deletes the drafts in a folder that were left by a process that no longer runs, as when a save
+  // was killed. A draft that its writer still holds, or any other file, stays.
+  static void RemoveAbandonedDrafts(const Path& folder);
+
+  // Why the draft could not be created, if so.
+  std::error_code Error() const { return error_; }
+  // The name by which to write the draft, which leads to it for as long as this object lives. It
+  // exists, and is empty at first. When the target is itself a draft of this process, the work is
+  // done in that one, and this is its name.
+  const Path& Draft() const { return draftName_; }
+  // Whether the draft is another replacement's, changed in place (see Draft).
+  bool InPlace() const { return inPlace_; }
+  // The folder in which the target lies, after the links on the way.
+  const Path& Folder() const { return folderShown_; }
+  // Makes the draft hold these bytes and nothing else.
+  [[nodiscard]] std::error_code Write(ByteSpan contents);
+  // Flushes the draft to the disk and renames it over the target. In place, the flush is left to
+  // the commit of the draft that this one works in.
+  [[nodiscard]] std::error_code Commit(Flush flush = Flush::Yes);
+
+  // After a successful Commit, the descriptor of the file that now stands at the target's name,
+  // open for writing at its end. The caller closes it.
+  int Keep();
+
+ private:
+  std::error_code Start(const Path& target);
+  std::error_code MakeDraft(unsigned mode);
+
+  Links links_;
+  std::unique_ptr<Destination> target_;
+  Path folderShown_;
+  std::string draftFile_;  // In the target's folder.
+  Path draftName_;
+  int descriptor_ = -1;  // Of the draft, open for writing, and holding its lock.
+  bool inPlace_ = false;
+  bool committed_ = false;
+  // The old file's, read once when the save starts.
+  bool keepOwner_ = false;
+  unsigned owner_ = 0;
+  unsigned group_ = 0;
+  unsigned permissions_ = 0;
+  std::error_code error_;
+};
+
+// A file that a program keeps for itself and writes as it goes, such as a trace. It starts empty in
+// place of whatever stood at its name, which is neither opened nor waited for. Errors are ignored.
+class OwnFile {
+ public:
+  explicit OwnFile(const Path& path);
+  ~OwnFile();
+  OwnFile(const OwnFile&) = delete;
+  OwnFile& operator=(const OwnFile&) = delete;
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  void Append(std::string_view text);
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace quorvane

@@ -15,6 +15,8 @@ namespace {
 // In steps, so that memory follows what the file holds rather than what it claims.
 constexpr std::size_t ReadStep = 1 << 20;
 
+std::function<void()> afterEachRead;
+
 FileStamp StampOf(const struct stat& status) {
   return {status.st_dev,         status.st_ino,          status.st_size,
           status.st_mtim.tv_sec, status.st_mtim.tv_nsec, status.st_ctim.tv_sec,
@@ -78,8 +80,11 @@ Bytes OpenFile::Read(std::uint64_t offset, std::size_t size) const {
     bytes.resize(done + std::max<ssize_t>(read, 0));
     if (read <= 0) break;
   }
+  if (afterEachRead) afterEachRead();
   return bytes;
 }
+
+void OpenFile::AfterEachRead(std::function<void()> hook) { afterEachRead = std::move(hook); }
 
 Path OpenFile::Name() const { return "/dev/fd/" + std::to_string(descriptor_); }
 

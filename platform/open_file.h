@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/files.h"
@@ -47,6 +48,9 @@ class OpenFile {
   // A second name for this very file, as long as this object lives, for libraries that open files
   // by name: it is free of any character that they might take for syntax.
   Path Name() const;
+
+  // For tests: runs after each read, as another program might act at that moment.
+  static void AfterEachRead(std::function<void()> hook);
 
  private:
   int descriptor_ = -1;

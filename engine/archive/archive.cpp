@@ -91,8 +91,6 @@ struct SharedArchive {
 
 SharedArchive shared;
 
-std::function<void()> afterEachRead;
-
 }  // namespace
 
 void Archive::Closer::operator()(void* handle) const { SFileCloseArchive(handle); }
@@ -190,7 +188,6 @@ std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
   if (layout.Size > MaxMemberSize) return std::nullopt;
   if (!keep && kept.Matches(path_, layout)) return std::exchange(kept, {}).Contents;
   auto contents = ReadSectors(file_, layout);
-  if (afterEachRead) afterEachRead();
   if (keep && contents) {
     kept = {.File = path_, .Stamp = file_.Stamp(), .Layout = layout, .Contents = *contents};
   }
@@ -264,8 +261,6 @@ bool Archive::Rename(const std::string& oldName, const std::string& newName) {
 }
 
 bool Archive::Close() { return SFileCloseArchive(handle_.release()); }
-
-void Archive::AfterEachRead(std::function<void()> hook) { afterEachRead = std::move(hook); }
 
 // StormLib keeps the system's error numbers; its own lie above them.
 std::error_code Archive::LastError() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,9 +53,6 @@ class Archive {
 
   // Why the last call that failed here failed, in the system's terms, where the system said.
   static std::error_code LastError();
-
-  // For tests: runs after each member is read, as another program might act at that moment.
-  static void AfterEachRead(std::function<void()> hook);
 
  private:
   struct Closer {

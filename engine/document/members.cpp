@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
+#include "platform/shared_folders.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/write_errors.h"
@@ -125,12 +126,16 @@ bool ExtractMember(const std::string& archivePath, const std::string& member,
     return false;
   }
   const auto contents = archive->Read(member);
-  const bool extracted = contents && !ReplaceFile(diskFile, *contents, Flush::No);
-  if (!extracted) {
+  const std::error_code error = contents ? ReplaceFile(diskFile, *contents, Flush::No)
+                                         : std::make_error_code(std::errc::io_error);
+  if (error) {
     Archive::CloseShared();
-    ShowError(member, "MapExtractFile - Failed to extract file");
+    // What another user put in the way is named, since the user could not tell it otherwise.
+    const bool refused = error.category() == UntrustedLinkError().category();
+    ShowError(refused ? member + "\r\n" + DescribeWriteError(diskFile, error) : member,
+              "MapExtractFile - Failed to extract file");
   }
-  return extracted;
+  return !error;
 }
 
 bool DeleteMember(const std::string& archivePath, const std::string& member) {

@@ -5,6 +5,8 @@
 #include "document/map_class.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
+#include "platform/shared_folders.h"
+#include "platform/write_errors.h"
 
 namespace quorvane {
 
@@ -109,7 +111,13 @@ void MapClass::SetTechSettings(int tech, const TechSettingsRecord* in) {
 }
 
 bool MapClass::SaveSettings(const SettingsFormat& format, const char* path) const {
-  return !ReplaceFile(path, format.Write(scenario_));
+  const std::error_code error = ReplaceFile(path, format.Write(scenario_));
+  // Other failures answer 0 alone, as they always have. A refusal of what another user put in the
+  // way would look like one of those, and the user could not tell why.
+  if (error.category() == UntrustedLinkError().category()) {
+    ShowError("Could not write " + std::string(path) + "\r\n" + DescribeWriteError(path, error));
+  }
+  return !error;
 }
 
 // Settings have no undo, so a file that is not of the kind asked for must not reach the map.

@@ -1,0 +1,362 @@
+// What another user can do beside the engine's writes, in folders that others may write to: swap
+// a draft, plant a link on the way, leave a file of theirs at the name; and what the engine reads
+// when a map is replaced while it reads it.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+
+#include "platform/open_file.h"
+#include "platform/registry.h"
+#include "scenario_test.h"
+#include "support/archives.h"
+#include "support/other_users.h"
+
+namespace quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr mode_t SharedMode = 0777;
+constexpr mode_t StickyMode = 01777;
+
+struct stat StatusOf(const Path& file) {
+  struct stat status {};
+  EXPECT_EQ(lstat(file.c_str(), &status), 0) << file;
+  return status;
+}
+
+class SharedFolders : public ScenarioTest {
+ protected:
+  // A folder of the user's own that nobody else can enter, with a file in it that must stay theirs.
+  void MakePrivateFile() {
+    fs::create_directory(privateFolder);
+    fs::permissions(privateFolder, fs::perms::owner_all);
+    Put(secret, "the user's secret");
+    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  }
+
+  void ExpectSecretKept() {
+    const struct stat status = StatusOf(secret);
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 07777, 0600U);
+    EXPECT_EQ(Contents(secret), "the user's secret");
+  }
+
+  // A folder that the user owns and everyone may write to.
+  Path MakeShared(const std::string& name, mode_t mode) {
+    const Path folder = sandbox / name;
+    fs::create_directory(folder);
+    EXPECT_EQ(chmod(folder.c_str(), mode), 0);
+    return folder;
+  }
+
+  // A file that `owner` makes in `folder`, as that user would.
+  static bool PutAs(uid_t owner, const Path& folder, const std::string& name,
+                    const std::string& contents) {
+    const int at = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool made = RunAs(owner, [&] {
+      const int file = openat(at, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      return file >= 0 && fchmod(file, 0666) == 0 &&
+             write(file, contents.data(), contents.size()) == std::ssize(contents) &&
+             close(file) == 0;
+    });
+    close(at);
+    return made;
+  }
+
+  const Path privateFolder = sandbox / "private";
+  const Path secret = privateFolder / "secret";
+};
+
+// The other user's step: every draft in the folder is taken away, and a link to the user's secret
+// file, or a pipe, stands at its name instead.
+std::function<void()> SwapDrafts(int folder, const Path& secret, bool pipe) {
+  return [=] {
+    DIR* listing = fdopendir(dup(folder));
+    if (!listing) return;
+    rewinddir(listing);
+    while (const dirent* entry = readdir(listing)) {
+      const std::string name = entry->d_name;
+      if (!name.starts_with(".quorvane-") || unlinkat(folder, name.c_str(), 0) != 0) continue;
+      if (pipe) {
+        mkfifoat(folder, name.c_str(), 0666);
+      } else {
+        symlinkat(secret.c_str(), folder, name.c_str());
+      }
+    }
+    closedir(listing);
+  };
+}
+
+TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  MakePrivateFile();
+  const Path shared = MakeShared("shared", SharedMode);
+  ASSERT_TRUE(PutAs(OtherUser, shared, "map.scm", ""));
+  const Path map = shared / "map.scm";
+  Put("sound.wav", "a sound");
+  const MapHandle hMap = OpenWith("");
+  // A map of the other user's, which the saves below replace and add members to.
+  ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+
+  for (const bool pipe : {false, true}) {
+    const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int saved = 0;
+    int refused = 0;
+    {
+      const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret, pipe));
+      ASSERT_TRUE(swapper.Runs());
+      const Deadline deadline(120);
+      for (int save = 0; save < 30; ++save) {
+        // A save, and a member added to the saved map: both build a draft beside it.
+        const bool done = MapSave(hMap, map.c_str(), FormatHybrid) == 1;
+        MapAddFile(map.c_str(), "sound.wav", "sound.wav");
+        const std::vector<Message> said = messages.Take();
+        refused += std::ranges::count_if(said, [](const Message& message) {
+          return message.Text.find("taken away") != std::string::npos ||
+                 message.Text.find("Another user moved or replaced") != std::string::npos;
+        });
+        // A refused save leaves the map that was there: the other user's link or pipe did not take
+        // its place.
+        EXPECT_TRUE(S_ISREG(StatusOf(map).st_mode)) << pipe;
+        if (!done) continue;
+        ++saved;
+        // A save that says it succeeded left a map at the name, still the other user's.
+        const struct stat status = StatusOf(map);
+        EXPECT_TRUE(S_ISREG(status.st_mode)) << pipe;
+        EXPECT_EQ(status.st_uid, OtherUser);
+        EXPECT_EQ(status.st_mode & 07777, 0666U);
+        EXPECT_THAT(Contents(map), testing::StartsWith("MPQ"));
+      }
+    }
+    close(folder);
+    ExpectSecretKept();
+    // The other user did take drafts away.
+    EXPECT_GT(refused, 0);
+    std::cout << (pipe ? "Pipes: " : "Links: ") << saved << " of 30 saves, " << refused
+              << " refusals\n";
+  }
+}
+
+TEST_F(SharedFolders, NoSavedFileTakesTheBitsThatSetIdsOrStick) {
+  struct Case {
+    const char* File;
+    std::function<int(const char*)> Save;
+  };
+  const MapHandle hMap = OpenWith("");
+  const Case cases[] = {
+      {"map.scm", [&](const char* file) { return MapSave(hMap, file, FormatHybrid); }},
+      {"map.bak.scx", [&](const char* file) { return MapSave(hMap, file, FormatBroodWar); }},
+      {"players.qvp", [&](const char* file) { return SavePlayerSettings(hMap, file); }},
+      {"units.qvu", [&](const char* file) { return SaveUnitSettings(hMap, file); }},
+  };
+  for (const Case& each : cases) {
+    for (const mode_t mode : {06755, 01644, 02750}) {
+      Put(each.File, "old");
+      ASSERT_EQ(chmod(each.File, mode), 0);
+      EXPECT_EQ(each.Save(each.File), 1) << each.File;
+      EXPECT_EQ(StatusOf(each.File).st_mode & 07777, mode & 0777) << each.File << ' ' << mode;
+      EXPECT_NE(Contents(each.File), "old");
+    }
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// As the system's protection of regular files has it: in a shared folder with the sticky bit, a
+// file of someone who is neither the user nor the folder's owner is not the user's to replace.
+TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* What;
+    mode_t Folder;
+    uid_t FolderOwner;
+    uid_t FileOwner;
+    bool Written;
+  };
+  const Case cases[] = {
+      {"another user's file in a shared sticky folder", StickyMode, geteuid(), OtherUser, false},
+      {"the folder owner's file there", StickyMode, OtherUser, OtherUser, true},
+      {"the user's own file there", StickyMode, geteuid(), geteuid(), true},
+      {"another user's file where everyone may replace it", SharedMode, geteuid(), OtherUser, true},
+  };
+  Put("sound.wav", "a sound");
+  MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
+  const MapHandle hMap = OpenWith("");
+  struct Writer {
+    const char* Name;
+    std::function<int(const Path&)> Write;
+  };
+  const Writer writers[] = {
+      {"Duel.scm", [&](const Path& file) { return MapSave(hMap, file.c_str(), FormatHybrid); }},
+      {"Duel.bak.scm", [&](const Path& file) { return MapSave(hMap, file.c_str(), FormatHybrid); }},
+      {"restrictions.qvr", [&](const Path& file) { return SaveRestrictions(hMap, file.c_str()); }},
+      {"sound.wav",
+       [&](const Path& file) { return MapExtractFile("sounds.scm", "sound.wav", file.c_str()); }},
+  };
+  for (const Case& each : cases) {
+    for (const Writer& writer : writers) {
+      const Path folder = sandbox / "shared";
+      fs::remove_all(folder);
+      fs::create_directory(folder);
+      ASSERT_EQ(chown(folder.c_str(), each.FolderOwner, 0), 0);
+      ASSERT_EQ(chmod(folder.c_str(), each.Folder), 0);
+      const Path file = folder / writer.Name;
+      if (each.FileOwner == geteuid()) {
+        Put(file, "theirs");
+      } else {
+        ASSERT_TRUE(PutAs(each.FileOwner, folder, writer.Name, "theirs"));
+      }
+
+      EXPECT_EQ(writer.Write(file), each.Written ? 1 : 0) << each.What << ", " << writer.Name;
+      const std::vector<Message> said = messages.Take();
+      if (each.Written) {
+        EXPECT_THAT(said, IsEmpty()) << each.What << ", " << writer.Name;
+        EXPECT_NE(Contents(file), "theirs") << each.What << ", " << writer.Name;
+      } else {
+        EXPECT_THAT(said, testing::Contains(testing::Field(
+                              &Message::Text, testing::HasSubstr("The file " + file.native() +
+                                                                 " belongs to another user"))))
+            << writer.Name;
+        EXPECT_EQ(Contents(file), "theirs") << writer.Name;
+      }
+      EXPECT_EQ(StatusOf(file).st_uid, each.FileOwner) << each.What << ", " << writer.Name;
+      EXPECT_THAT(Listing(folder), ElementsAre(writer.Name)) << each.What << ", " << writer.Name;
+    }
+  }
+}
+
+// The rule on links that another user planted holds for a folder's link on the way too.
+TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  MakePrivateFile();
+  Put(privateFolder / "Duel.scm", "the old map");
+  const Path shared = MakeShared("shared", StickyMode);
+  ASSERT_TRUE(LinkAs(OtherUser, privateFolder, shared / "d"));
+  fs::create_symlink(privateFolder, shared / "mine");
+  MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
+  const MapHandle hMap = OpenWith("");
+  const std::vector<std::string> before = Listing(privateFolder);
+
+  struct Writer {
+    const char* What;
+    std::function<int(const Path& folder)> Write;
+  };
+  const auto under = [](const Path& folder, const char* name) { return (folder / name).native(); };
+  const Writer writers[] = {
+      {"a save",
+       [&](const Path& d) { return MapSave(hMap, under(d, "Duel.scm").c_str(), FormatHybrid); }},
+      {"player settings",
+       [&](const Path& d) { return SavePlayerSettings(hMap, under(d, "p.qvp").c_str()); }},
+      {"restrictions",
+       [&](const Path& d) { return SaveRestrictions(hMap, under(d, "r.qvr").c_str()); }},
+      {"unit settings",
+       [&](const Path& d) { return SaveUnitSettings(hMap, under(d, "u.qvu").c_str()); }},
+      {"upgrade settings",
+       [&](const Path& d) { return SaveUpgradeSettings(hMap, under(d, "g.qvg").c_str()); }},
+      {"technology settings",
+       [&](const Path& d) { return SaveTechSettings(hMap, under(d, "a.qva").c_str()); }},
+      {"an extracted member",
+       [&](const Path& d) {
+         return MapExtractFile("sounds.scm", "sound.wav", under(d, "sound.wav").c_str());
+       }},
+      {"the data folder's member list",
+       [&](const Path& d) {
+         RegistryKey key(EditorKey);
+         key.Set("PathData", d.native());
+         key.Save();
+         return MapGetListFile("sounds.scm");
+       }},
+      {"the settings folder",
+       [&](const Path& d) {
+         setenv("XDG_CONFIG_HOME", d.c_str(), 1);
+         RegistryKey key(EditorKey);
+         key.Set("PathOpen", "/maps");
+         const bool saved = key.Save();
+         setenv("XDG_CONFIG_HOME", (sandbox.Root() / "config").c_str(), 1);
+         return saved ? 1 : 0;
+       }},
+  };
+  for (const Writer& writer : writers) {
+    EXPECT_EQ(writer.Write(shared / "d"), 0) << writer.What;
+    EXPECT_EQ(Listing(privateFolder), before) << writer.What;
+    ExpectSecretKept();
+    EXPECT_EQ(Contents(privateFolder / "Duel.scm"), "the old map");
+    // Whatever else a message says, such as the name of the member, it names the link.
+    for (const Message& message : messages.Take()) {
+      EXPECT_THAT(message.Text, testing::HasSubstr("The link " + (shared / "d").native()))
+          << writer.What << ": " << message.Title;
+    }
+  }
+  // The user's own link on the same way leads where it should.
+  for (const Writer& writer : writers) EXPECT_EQ(writer.Write(shared / "mine"), 1) << writer.What;
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_THAT(Contents(privateFolder / "Duel.scm"), testing::StartsWith("MPQ"));
+}
+
+// The brush's trace is the engine's own file: whatever stands at its name is replaced unopened.
+TEST_F(SharedFolders, TheBrushTraceOpensNothingThatStandsAtItsName) {
+  Put("victim", "kept");
+  struct Case {
+    const char* What;
+    std::function<void(const Path&)> Plant;
+  };
+  const Case cases[] = {
+      {"a link", [&](const Path& trace) { fs::create_symlink(sandbox / "victim", trace); }},
+      {"a pipe", [](const Path& trace) { ASSERT_EQ(mkfifo(trace.c_str(), 0666), 0); }},
+      {"a file of old strokes", [](const Path& trace) { Put(trace, "old strokes"); }},
+  };
+  int round = 0;
+  for (const Case& each : cases) {
+    // The trace is opened when the library opens on a state folder that it has not opened yet.
+    const Path state = sandbox.Root() / ("state" + std::to_string(++round));
+    fs::create_directories(state / "Quorvane");
+    const Path trace = state / "Quorvane" / "QVDebug.txt";
+    each.Plant(trace);
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    {
+      const Deadline deadline(10);
+      EXPECT_EQ(DLLOpen(), OpenSucceeded) << each.What;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(trace))) << each.What;
+    EXPECT_EQ(Contents(trace), "") << each.What;
+    TerrainBrushIsom(hMap, 10, 10, 1, 1, 3, 0);
+    EXPECT_NE(Contents(trace), "") << each.What;
+    EXPECT_EQ(Contents(sandbox / "victim"), "kept") << each.What;
+  }
+}
+
+// A map that is replaced while it is being opened: what comes next is read from the new file.
+TEST_F(SharedFolders, AMapReplacedWhileItIsOpenedIsReadAfresh) {
+  const auto scenario = [](const std::string& title) {
+    return Section("DIM ", Words({2, 2})) +
+           Section("STR ", Words({1, 4}) + title + std::string(1, '\0'));
+  };
+  MakeArchive("old.scm", {{ScenarioMember, scenario("old!")}, {"old.wav", "old"}});
+  MakeArchive("new.scm", {{ScenarioMember, scenario("new!")}, {"new.wav", "new"}});
+  fs::copy_file("old.scm", "map.scm");
+  bool replaced = false;
+  OpenFile::AfterEachRead([&] {
+    if (!std::exchange(replaced, true)) fs::rename("new.scm", "map.scm");
+  });
+  const MapHandle opened = OpenMap("map.scm");
+  OpenFile::AfterEachRead({});
+  ASSERT_TRUE(replaced);
+  ASSERT_NE(opened, NoMap);
+  EXPECT_EQ(StringOf(opened, 1), "old!");
+
+  ASSERT_EQ(MapExtractFile("map.scm", ScenarioMember, "scenario.chk"), 1);
+  EXPECT_EQ(Contents("scenario.chk"), scenario("new!"));
+  ASSERT_EQ(MapGetListFile("map.scm"), 1);
+  EXPECT_THAT(Contents(sandbox.Data() / "(listfile)"), testing::HasSubstr("new.wav"));
+  EXPECT_THAT(Contents(sandbox.Data() / "(listfile)"), testing::Not(testing::HasSubstr("old")));
+}
+
+}  // namespace
+}  // namespace quorvane

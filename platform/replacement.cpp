@@ -22,6 +22,10 @@ namespace {
 
 constexpr mode_t NewFileMode = 0666;  // Narrowed by the user's umask.
 constexpr mode_t PrivateFileMode = 0600;
+constexpr mode_t PrivateFolderMode = 0700;
+// The draft's name within its folder of drafts.
+constexpr char DraftName[] = "new";
+constexpr int MaxDraftAttempts = 1000;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -44,6 +48,13 @@ bool IsTheFile(int folder, const std::string& name, int descriptor) {
   return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
          fstat(descriptor, &held) == 0 && named.st_dev == held.st_dev &&
          named.st_ino == held.st_ino;
+}
+
+// A folder that this user made for a draft, and nobody else may change.
+bool IsDraftFolder(int folder) {
+  struct stat status {};
+  return fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 constexpr char DraftPrefix[] = ".quorvane-";
@@ -103,10 +114,13 @@ FileReplacement::~FileReplacement() {
     const std::scoped_lock lock(liveLock);
     liveDrafts.erase(draftName_);
   }
-  // Only the draft that this object made: another file at its name is somebody else's.
-  if (!committed_ && !inPlace_ && descriptor_ >= 0 &&
-      IsTheFile(target_->Folder(), draftFile_, descriptor_)) {
-    unlinkat(target_->Folder(), draftFile_.c_str(), 0);
+  if (!committed_ && !inPlace_ && descriptor_ >= 0) unlinkat(drafts_, DraftName, 0);
+  if (drafts_ >= 0) {
+    // Only the folder that this object made: another at its name is somebody else's.
+    if (IsTheFile(target_->Folder(), draftFile_, drafts_)) {
+      unlinkat(target_->Folder(), draftFile_.c_str(), AT_REMOVEDIR);
+    }
+    close(drafts_);
   }
   if (descriptor_ >= 0) close(descriptor_);
 }
@@ -135,9 +149,14 @@ void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
         openat(listed, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) continue;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-        flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsTheFile(listed, name, descriptor)) {
-      unlinkat(listed, name.c_str(), 0);
+    if (fstat(descriptor, &status) == 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        IsTheFile(listed, name, descriptor)) {
+      if (IsDraftFolder(descriptor)) {
+        unlinkat(descriptor, DraftName, 0);
+        unlinkat(listed, name.c_str(), AT_REMOVEDIR);
+      } else if (S_ISREG(status.st_mode)) {
+        unlinkat(listed, name.c_str(), 0);  // As earlier versions left them.
+      }
     }
     close(descriptor);
   }
@@ -179,24 +198,34 @@ std::error_code FileReplacement::Start(const Path& target) {
   return MakeDraft(exists ? PrivateFileMode : NewFileMode);
 }
 
+// The draft lies in a folder of its own, beside the target, that nobody else may change: in a
+// folder that others may write to, they could otherwise put anything at the draft's name just
+// before it is renamed over the target.
 std::error_code FileReplacement::MakeDraft(unsigned mode) {
+  const int folder = target_->Folder();
   // The name owes nothing to the target's, which may already be as long as a name can be.
-  for (int attempt = 0;; ++attempt) {
+  for (int attempt = 0; drafts_ < 0; ++attempt) {
+    if (attempt == MaxDraftAttempts) return MakeError(SharedFolderError::DraftTakenAway);
     std::string name = DraftStem() + std::to_string(attempt) + DraftSuffix;
-    // Open for writing from the start: no name of the draft is ever opened again.
-    descriptor_ = openat(target_->Folder(), name.c_str(),
-                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor_ >= 0) {
-      draftFile_ = std::move(name);
-      draftName_ = "/dev/fd/" + std::to_string(descriptor_);
-      // For writers whose process ids mean nothing here.
-      flock(descriptor_, LOCK_EX | LOCK_NB);
-      const std::scoped_lock lock(liveLock);
-      liveDrafts[draftName_] = {descriptor_, folderShown_};
-      return {};
+    if (mkdirat(folder, name.c_str(), PrivateFolderMode) != 0) {
+      if (const auto error = LastError(); error != std::errc::file_exists) return error;
+      continue;
     }
-    if (const auto error = LastError(); error != std::errc::file_exists) return error;
+    // Another folder may have taken the name in the meantime: the next name will do.
+    drafts_ = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (drafts_ >= 0 && !IsDraftFolder(drafts_)) close(std::exchange(drafts_, -1));
+    if (drafts_ >= 0) draftFile_ = std::move(name);
   }
+  // For writers whose process ids mean nothing here.
+  flock(drafts_, LOCK_EX | LOCK_NB);
+  // Open for writing from the start: no name of the draft is ever opened again.
+  descriptor_ =
+      openat(drafts_, DraftName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+  if (descriptor_ < 0) return LastError();
+  draftName_ = "/dev/fd/" + std::to_string(descriptor_);
+  const std::scoped_lock lock(liveLock);
+  liveDrafts[draftName_] = {descriptor_, folderShown_};
+  return {};
 }
 
 std::error_code FileReplacement::Write(ByteSpan contents) {
@@ -222,17 +251,12 @@ std::error_code FileReplacement::Commit(Flush flush) {
 
   const int folder = target_->Folder();
   const std::string& name = target_->Name();
-  if (!IsTheFile(folder, draftFile_, descriptor_)) {
-    return MakeError(SharedFolderError::DraftTakenAway);
-  }
-  if (renameat(folder, draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
+  if (renameat(drafts_, DraftName, folder, name.c_str()) != 0) return LastError();
   committed_ = true;
   {
     const std::scoped_lock lock(liveLock);
     liveDrafts.erase(draftName_);
   }
-  // Something else took the draft's name between the look and the rename: that is in place now.
-  if (!IsTheFile(folder, name, descriptor_)) return MakeError(SharedFolderError::DraftTakenAway);
 
   // The new file is in place whether or not its folder can be flushed.
   if (flush == Flush::Yes) {

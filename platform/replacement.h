@@ -29,9 +29,10 @@ enum class Links { Follow, Replace };
 // kept. Another user's file in a shared folder is not replaced (shared_folders.h). Without a
 // successful Commit nothing is left behind.
 //
-// The draft is made, written, flushed and given its owner through one descriptor, and its name is
-// never opened again, so that nobody who may change the folder can slip something else in its
-// place. Other code and libraries reach it through Draft(), a name of that descriptor.
+// The draft is made, written, flushed and given its owner through one descriptor, in a folder of
+// its own beside the target that nobody else may change, and its name is never opened again: nobody
+// who may change the target's folder can slip something else in its place. Other code and libraries
+// reach it through Draft(), a name of that descriptor.
 class FileReplacement {
  public:
   explicit FileReplacement(const Path& target, Links links = Links::Follow);
@@ -72,7 +73,8 @@ class FileReplacement {
   Links links_;
   std::unique_ptr<Destination> target_;
   Path folderShown_;
-  std::string draftFile_;  // In the target's folder.
+  std::string draftFile_;  // The folder of the draft, in the target's folder.
+  int drafts_ = -1;        // That folder, which holds its lock.
   Path draftName_;
   int descriptor_ = -1;  // Of the draft, open for writing, and holding its lock.
   bool inPlace_ = false;

@@ -26,7 +26,7 @@ class SharedFolderCategory : public std::error_category {
       case SharedFolderError::OthersFile:
         return "a file of another user in a folder that others may write to";
       case SharedFolderError::DraftTakenAway:
-        return "the new file was taken away before it could take the old one's place";
+        return "another user took every name that a new file could have there";
     }
     return "a shared folder";
   }

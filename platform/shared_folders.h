@@ -19,7 +19,7 @@ enum class SharedFolderError {
   // A regular file of another user in such a folder, which the system would not let the user
   // write into or replace, and nor do we.
   OthersFile,
-  // The draft of a replacement was moved or replaced before it could take its place.
+  // Another user took every name that the draft of a replacement might have had.
   DraftTakenAway,
 };
 std::error_code MakeError(SharedFolderError error);

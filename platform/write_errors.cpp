@@ -31,8 +31,7 @@ std::string SharedFolderReason(const Path& file, SharedFolderError error) {
              " belongs to another user and is in a folder that others may write to, so Quorvane "
              "does not write to it.";
     case SharedFolderError::DraftTakenAway:
-      return "Another user moved or replaced the new file before it could take the old one's "
-             "place.";
+      return "Another user took every name that a new file could have in that folder.";
   }
   return {};
 }

@@ -76,19 +76,31 @@ class SharedFolders : public ScenarioTest {
 };
 
 // The other user's step: every draft in the folder is taken away, and a link to the user's secret
-// file, or a pipe, stands at its name instead.
+// file, or a pipe, stands at its name instead. A folder of drafts is moved aside, and one of theirs
+// with a link or a pipe at each name that a draft might have takes its place.
 std::function<void()> SwapDrafts(int folder, const Path& secret, bool pipe) {
+  const auto plant = [=](int at, const char* name) {
+    return pipe ? mkfifoat(at, name, 0666) : symlinkat(secret.c_str(), at, name);
+  };
   return [=] {
     DIR* listing = fdopendir(dup(folder));
     if (!listing) return;
     rewinddir(listing);
     while (const dirent* entry = readdir(listing)) {
       const std::string name = entry->d_name;
-      if (!name.starts_with(".quorvane-") || unlinkat(folder, name.c_str(), 0) != 0) continue;
-      if (pipe) {
-        mkfifoat(folder, name.c_str(), 0666);
-      } else {
-        symlinkat(secret.c_str(), folder, name.c_str());
+      if (!name.starts_with(".quorvane-") || name.ends_with(".taken")) continue;
+      struct stat status {};
+      if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+          status.st_uid == OtherUser) {
+        continue;
+      }
+      if (!S_ISDIR(status.st_mode)) {
+        if (unlinkat(folder, name.c_str(), 0) == 0) plant(folder, name.c_str());
+      } else if (renameat(folder, name.c_str(), folder, (name + ".taken").c_str()) == 0 &&
+                 mkdirat(folder, name.c_str(), 0777) == 0) {
+        const int theirs = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY);
+        plant(theirs, "new");
+        close(theirs);
       }
     }
     closedir(listing);
@@ -109,7 +121,6 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
   for (const bool pipe : {false, true}) {
     const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     int saved = 0;
-    int refused = 0;
     {
       const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret, pipe));
       ASSERT_TRUE(swapper.Runs());
@@ -118,14 +129,7 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
         // A save, and a member added to the saved map: both build a draft beside it.
         const bool done = MapSave(hMap, map.c_str(), FormatHybrid) == 1;
         MapAddFile(map.c_str(), "sound.wav", "sound.wav");
-        const std::vector<Message> said = messages.Take();
-        refused += std::ranges::count_if(said, [](const Message& message) {
-          return message.Text.find("taken away") != std::string::npos ||
-                 message.Text.find("Another user moved or replaced") != std::string::npos;
-        });
-        // A refused save leaves the map that was there: the other user's link or pipe did not take
-        // its place.
-        EXPECT_TRUE(S_ISREG(StatusOf(map).st_mode)) << pipe;
+        EXPECT_THAT(messages.Take(), IsEmpty());
         if (!done) continue;
         ++saved;
         // A save that says it succeeded left a map at the name, still the other user's.
@@ -138,10 +142,16 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
     }
     close(folder);
     ExpectSecretKept();
-    // The other user did take drafts away.
-    EXPECT_GT(refused, 0);
-    std::cout << (pipe ? "Pipes: " : "Links: ") << saved << " of 30 saves, " << refused
-              << " refusals\n";
+    // Each save took place, whatever the other user did to its drafts.
+    EXPECT_EQ(saved, 30) << pipe;
+    const std::vector<std::string> names = Listing(shared);
+    const auto taken = std::ranges::count_if(
+        names, [](const std::string& name) { return name.ends_with(".taken"); });
+    EXPECT_GT(taken, 0) << "The other user never caught a draft.";
+    std::cout << (pipe ? "Pipes: " : "Links: ") << taken << " of 60 drafts' folders moved away\n";
+    for (const std::string& name : names) {
+      if (name != "map.scm") fs::remove_all(shared / name);
+    }
   }
 }
 

@@ -125,8 +125,6 @@ FileReplacement::~FileReplacement() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
-bool FileReplacement::IsDraft(const Path& file) { return FindLive(file).has_value(); }
-
 void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
   const Destination place(folder, true);
   if (place.Error()) return;

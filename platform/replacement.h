@@ -40,8 +40,6 @@ class FileReplacement {
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Whether a path is the Draft() of a replacement of this process that is still being built.
-  static bool IsDraft(const Path& file);
   // Deletes the drafts in a folder that were left by a process that no longer runs, as when a save
   // was killed. A draft that its writer still holds, or any other file, stays.
   static void RemoveAbandonedDrafts(const Path& folder);

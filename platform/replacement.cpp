@@ -50,6 +50,17 @@ bool IsTheFile(int folder, const std::string& name, int descriptor) {
          named.st_ino == held.st_ino;
 }
 
+// Whether somebody other than this user may add, rename or delete the entries of a folder. Root
+// may do anything anywhere, so a folder of root's that only its owner may change counts as safe.
+bool OthersMayChange(int folder) {
+  struct stat status {};
+  if (fstat(folder, &status) != 0) return true;
+  const bool owned = status.st_uid == geteuid() || status.st_uid == 0;
+  const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+  // With the sticky bit, others may add entries but not take ours away.
+  return !owned || (othersWrite && (status.st_mode & S_ISVTX) == 0);
+}
+
 // A folder that this user made for a draft, and nobody else may change.
 bool IsDraftFolder(int folder) {
   struct stat status {};
@@ -114,13 +125,15 @@ FileReplacement::~FileReplacement() {
     const std::scoped_lock lock(liveLock);
     liveDrafts.erase(draftName_);
   }
-  if (!committed_ && !inPlace_ && descriptor_ >= 0) unlinkat(drafts_, DraftName, 0);
-  if (drafts_ >= 0) {
+  if (!committed_ && !inPlace_ && descriptor_ >= 0) {
+    unlinkat(privateFolder_ >= 0 ? privateFolder_ : target_->Folder(), draftFile_.c_str(), 0);
+  }
+  if (privateFolder_ >= 0) {
     // Only the folder that this object made: another at its name is somebody else's.
-    if (IsTheFile(target_->Folder(), draftFile_, drafts_)) {
-      unlinkat(target_->Folder(), draftFile_.c_str(), AT_REMOVEDIR);
+    if (IsTheFile(target_->Folder(), privateName_, privateFolder_)) {
+      unlinkat(target_->Folder(), privateName_.c_str(), AT_REMOVEDIR);
     }
-    close(drafts_);
+    close(privateFolder_);
   }
   if (descriptor_ >= 0) close(descriptor_);
 }
@@ -196,30 +209,43 @@ std::error_code FileReplacement::Start(const Path& target) {
   return MakeDraft(exists ? PrivateFileMode : NewFileMode);
 }
 
-// The draft lies in a folder of its own, beside the target, that nobody else may change: in a
-// folder that others may write to, they could otherwise put anything at the draft's name just
-// before it is renamed over the target.
+// The draft is made beside the target. Where somebody else may change the target's folder, it lies
+// in a folder of its own there that nobody else may change: they could otherwise put anything at
+// the draft's name just before it is renamed over the target.
 std::error_code FileReplacement::MakeDraft(unsigned mode) {
   const int folder = target_->Folder();
-  // The name owes nothing to the target's, which may already be as long as a name can be.
-  for (int attempt = 0; drafts_ < 0; ++attempt) {
-    if (attempt == MaxDraftAttempts) return MakeError(SharedFolderError::DraftTakenAway);
-    std::string name = DraftStem() + std::to_string(attempt) + DraftSuffix;
-    if (mkdirat(folder, name.c_str(), PrivateFolderMode) != 0) {
-      if (const auto error = LastError(); error != std::errc::file_exists) return error;
-      continue;
+  if (OthersMayChange(folder)) {
+    // The name owes nothing to the target's, which may already be as long as a name can be.
+    for (int attempt = 0; privateFolder_ < 0; ++attempt) {
+      if (attempt == MaxDraftAttempts) return MakeError(SharedFolderError::DraftTakenAway);
+      std::string name = DraftStem() + std::to_string(attempt) + DraftSuffix;
+      if (mkdirat(folder, name.c_str(), PrivateFolderMode) != 0) {
+        if (const auto error = LastError(); error != std::errc::file_exists) return error;
+        continue;
+      }
+      // Another folder may have taken the name in the meantime: the next name will do.
+      privateFolder_ =
+          openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (privateFolder_ >= 0 && !IsDraftFolder(privateFolder_)) {
+        close(std::exchange(privateFolder_, -1));
+      }
+      if (privateFolder_ >= 0) privateName_ = std::move(name);
     }
-    // Another folder may have taken the name in the meantime: the next name will do.
-    drafts_ = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (drafts_ >= 0 && !IsDraftFolder(drafts_)) close(std::exchange(drafts_, -1));
-    if (drafts_ >= 0) draftFile_ = std::move(name);
+  }
+  const int at = privateFolder_ >= 0 ? privateFolder_ : folder;
+  for (int attempt = 0; descriptor_ < 0; ++attempt) {
+    draftFile_ =
+        privateFolder_ >= 0 ? DraftName : DraftStem() + std::to_string(attempt) + DraftSuffix;
+    // Open for writing from the start: no name of the draft is ever opened again.
+    descriptor_ =
+        openat(at, draftFile_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor_ >= 0) break;
+    if (const auto error = LastError(); error != std::errc::file_exists || at != folder) {
+      return error;
+    }
   }
   // For writers whose process ids mean nothing here.
-  flock(drafts_, LOCK_EX | LOCK_NB);
-  // Open for writing from the start: no name of the draft is ever opened again.
-  descriptor_ =
-      openat(drafts_, DraftName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (descriptor_ < 0) return LastError();
+  flock(privateFolder_ >= 0 ? privateFolder_ : descriptor_, LOCK_EX | LOCK_NB);
   draftName_ = "/dev/fd/" + std::to_string(descriptor_);
   const std::scoped_lock lock(liveLock);
   liveDrafts[draftName_] = {descriptor_, folderShown_};
@@ -249,7 +275,8 @@ std::error_code FileReplacement::Commit(Flush flush) {
 
   const int folder = target_->Folder();
   const std::string& name = target_->Name();
-  if (renameat(drafts_, DraftName, folder, name.c_str()) != 0) return LastError();
+  const int from = privateFolder_ >= 0 ? privateFolder_ : folder;
+  if (renameat(from, draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
   committed_ = true;
   {
     const std::scoped_lock lock(liveLock);

@@ -29,10 +29,10 @@ enum class Links { Follow, Replace };
 // kept. Another user's file in a shared folder is not replaced (shared_folders.h). Without a
 // successful Commit nothing is left behind.
 //
-// The draft is made, written, flushed and given its owner through one descriptor, in a folder of
-// its own beside the target that nobody else may change, and its name is never opened again: nobody
-// who may change the target's folder can slip something else in its place. Other code and libraries
-// reach it through Draft(), a name of that descriptor.
+// The draft is made, written, flushed and given its owner through one descriptor, and its name is
+// never opened again. Where others may change the target's folder, it lies in a folder of its own
+// there that nobody else may change, so that they cannot slip something else in its place. Other
+// code and libraries reach it through Draft(), a name of that descriptor.
 class FileReplacement {
  public:
   explicit FileReplacement(const Path& target, Links links = Links::Follow);
@@ -71,8 +71,9 @@ class FileReplacement {
   Links links_;
   std::unique_ptr<Destination> target_;
   Path folderShown_;
-  std::string draftFile_;  // The folder of the draft, in the target's folder.
-  int drafts_ = -1;        // That folder, which holds its lock.
+  std::string draftFile_;  // The draft's name, in the target's folder or in the private one.
+  std::string privateName_;
+  int privateFolder_ = -1;  // Where others may change the target's folder. It holds the lock.
   Path draftName_;
   int descriptor_ = -1;  // Of the draft, open for writing, and holding its lock.
   bool inPlace_ = false;

@@ -3,12 +3,14 @@
 // when a map is replaced while it reads it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
-#include <iostream>
 
 #include "platform/open_file.h"
 #include "platform/registry.h"
@@ -109,49 +111,96 @@ std::function<void()> SwapDrafts(int folder, const Path& secret, bool pipe) {
 
 TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
   if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* What;
+    mode_t Mode;
+    uid_t Owner;
+  };
+  const Case cases[] = {
+      {"a folder that everyone may write to", SharedMode, geteuid()},
+      {"a folder of the other user's", 0755, OtherUser},
+  };
   MakePrivateFile();
-  const Path shared = MakeShared("shared", SharedMode);
-  ASSERT_TRUE(PutAs(OtherUser, shared, "map.scm", ""));
-  const Path map = shared / "map.scm";
   Put("sound.wav", "a sound");
   const MapHandle hMap = OpenWith("");
-  // A map of the other user's, which the saves below replace and add members to.
-  ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+  for (const Case& each : cases) {
+    const Path shared = MakeShared(each.What, each.Mode);
+    ASSERT_EQ(chown(shared.c_str(), each.Owner, 0), 0);
+    ASSERT_TRUE(PutAs(OtherUser, shared, "map.scm", ""));
+    const Path map = shared / "map.scm";
+    // A map of the other user's, which the saves below replace and add members to.
+    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
 
-  for (const bool pipe : {false, true}) {
-    const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int saved = 0;
-    {
-      const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret, pipe));
-      ASSERT_TRUE(swapper.Runs());
-      const Deadline deadline(120);
-      for (int save = 0; save < 30; ++save) {
-        // A save, and a member added to the saved map: both build a draft beside it.
-        const bool done = MapSave(hMap, map.c_str(), FormatHybrid) == 1;
-        MapAddFile(map.c_str(), "sound.wav", "sound.wav");
-        EXPECT_THAT(messages.Take(), IsEmpty());
-        if (!done) continue;
-        ++saved;
-        // A save that says it succeeded left a map at the name, still the other user's.
-        const struct stat status = StatusOf(map);
-        EXPECT_TRUE(S_ISREG(status.st_mode)) << pipe;
-        EXPECT_EQ(status.st_uid, OtherUser);
-        EXPECT_EQ(status.st_mode & 07777, 0666U);
-        EXPECT_THAT(Contents(map), testing::StartsWith("MPQ"));
+    for (const bool pipe : {false, true}) {
+      const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      int saved = 0;
+      {
+        const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret, pipe));
+        ASSERT_TRUE(swapper.Runs());
+        const Deadline deadline(120);
+        for (int save = 0; save < 30; ++save) {
+          // A save, and a member added to the saved map: both build a draft beside it.
+          const bool done = MapSave(hMap, map.c_str(), FormatHybrid) == 1;
+          MapAddFile(map.c_str(), "sound.wav", "sound.wav");
+          EXPECT_THAT(messages.Take(), IsEmpty()) << each.What;
+          if (!done) continue;
+          ++saved;
+          // A save that says it succeeded left a map at the name, still the other user's.
+          const struct stat status = StatusOf(map);
+          EXPECT_TRUE(S_ISREG(status.st_mode)) << each.What << pipe;
+          EXPECT_EQ(status.st_uid, OtherUser);
+          EXPECT_EQ(status.st_mode & 07777, 0666U);
+          EXPECT_THAT(Contents(map), testing::StartsWith("MPQ"));
+        }
+      }
+      close(folder);
+      ExpectSecretKept();
+      // Each save took place, whatever the other user did to its drafts.
+      EXPECT_EQ(saved, 30) << each.What << pipe;
+      const std::vector<std::string> names = Listing(shared);
+      const auto taken = std::ranges::count_if(
+          names, [](const std::string& name) { return name.ends_with(".taken"); });
+      EXPECT_GT(taken, 0) << each.What << ": the other user never caught a draft.";
+      for (const std::string& name : names) {
+        if (name != "map.scm") fs::remove_all(shared / name);
       }
     }
-    close(folder);
-    ExpectSecretKept();
-    // Each save took place, whatever the other user did to its drafts.
-    EXPECT_EQ(saved, 30) << pipe;
-    const std::vector<std::string> names = Listing(shared);
-    const auto taken = std::ranges::count_if(
-        names, [](const std::string& name) { return name.ends_with(".taken"); });
-    EXPECT_GT(taken, 0) << "The other user never caught a draft.";
-    std::cout << (pipe ? "Pipes: " : "Links: ") << taken << " of 60 drafts' folders moved away\n";
-    for (const std::string& name : names) {
-      if (name != "map.scm") fs::remove_all(shared / name);
+  }
+}
+
+// Where others may change the folder, the draft has a folder of its own, which a killed save leaves
+// behind like a draft.
+TEST_F(SharedFolders, TheNextSaveRemovesTheDraftsOfAKilledSaveThere) {
+  const MapHandle hMap = OpenWith("");
+  // Without a data folder, the map is the only file that a save writes.
+  RegistryKey key(EditorKey);
+  key.Set("PathData", "");
+  ASSERT_TRUE(key.Save());
+  for (const auto& [mode, folderOfDrafts] :
+       {std::pair(SharedMode, true), {StickyMode, false}, {mode_t{0755}, false}}) {
+    const Path shared = MakeShared("shared" + std::to_string(mode), mode);
+    const Path map = shared / "map.scm";
+    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    const std::string whole = Contents(map);
+    const pid_t child = fork();
+    if (child == 0) {
+      // Its first write ends it: a write cut short, as at a larger limit, would only fail it.
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limit{.rlim_cur = 0, .rlim_max = RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      MapSave(hMap, map.c_str(), FormatHybrid);
+      _exit(EXIT_SUCCESS);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    const std::string draft = ".quorvane-" + std::to_string(child) + "-0.tmp";
+    EXPECT_THAT(Listing(shared), ElementsAre(draft, "map.scm")) << mode;
+    EXPECT_EQ(fs::is_directory(shared / draft), folderOfDrafts) << mode;
+    EXPECT_EQ(Contents(map), whole);
+
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    EXPECT_THAT(Listing(shared), ElementsAre("map.scm")) << mode;
   }
 }
 

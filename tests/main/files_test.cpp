@@ -316,6 +316,45 @@ TEST_F(Files, ASaveThroughALinkThatAnotherUserPlantedIsRefused) {
   EXPECT_THAT(Listing(shared), ElementsAre("map.scm"));
 }
 
+// As the system's protection of files has it, another user's map and backup in such a folder are
+// theirs: neither a save nor a backup writes into them or replaces them.
+TEST_F(Files, AnotherUsersFilesInASharedFolderAreNotReplaced) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path shared = sandbox.Root() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  const Path map = shared / "map.scm";
+  const Path backup = shared / "map.bak.scm";
+  fs::rename(MakeFile("map.scm"), map);
+  Put(backup, "their backup");
+  for (const Path& file : {map, backup}) ASSERT_EQ(chown(file.c_str(), OtherUser, OtherUser), 0);
+  const std::string before = Contents(map);
+
+  OpenFile(map);
+  PlaceUnit();
+  for (int time = 0; time < 2; ++time) {
+    Save();
+    EXPECT_THAT(
+        messages.Take(),
+        ElementsAre(IsMessage(ErrorTitle, "Could not save " + map.native() + "\r\nThe file " +
+                                              map.native() + " belongs to another user")));
+    TenSecondsPass();
+    // A failing backup is reported once.
+    if (time == 0) {
+      EXPECT_THAT(
+          messages.Take(),
+          ElementsAre(Field(&Message::Text, testing::HasSubstr("The file " + backup.native() +
+                                                               " belongs to another user"))));
+    } else {
+      EXPECT_THAT(messages.Take(), IsEmpty());
+    }
+  }
+  EXPECT_TRUE(HasUnsavedChanges());
+  EXPECT_EQ(Contents(map), before);
+  EXPECT_EQ(Contents(backup), "their backup");
+  EXPECT_THAT(Listing(shared), ElementsAre("map.bak.scm", "map.scm"));
+}
+
 TEST_F(Files, ASaveThatCannotWriteSaysWhy) {
   const Path folder = sandbox / "maps";
   fs::create_directory(folder);

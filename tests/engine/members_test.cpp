@@ -1,10 +1,47 @@
 // The other members of an archive, and archives that are damaged.
 #include <StormLib.h>
+#include <dlfcn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <csignal>
+
 #include "scenario_test.h"
 #include "support/other_users.h"
+
+namespace {
+
+// The runs of StormLib's decoder of packed sectors, in this process and in every copy of it that a
+// trial makes, which counts into memory that they share.
+struct DecoderRuns {
+  std::atomic<int> Anywhere;
+  std::atomic<bool> CrashInCopy;
+  pid_t Parent;
+};
+int decoderRunsHere = 0;
+
+DecoderRuns& Runs() {
+  static auto* const runs = new (mmap(nullptr, sizeof(DecoderRuns), PROT_READ | PROT_WRITE,
+                                      MAP_SHARED | MAP_ANONYMOUS, -1, 0)) DecoderRuns{};
+  return *runs;
+}
+
+}  // namespace
+
+// Stands in front of StormLib's own, for the engine and StormLib alike.
+int WINAPI SCompDecompress(void* out, int* outSize, void* in, int inSize) {
+  static auto* const decoder =
+      reinterpret_cast<decltype(&SCompDecompress)>(dlsym(RTLD_NEXT, "SCompDecompress"));
+  ++Runs().Anywhere;
+  if (getpid() == Runs().Parent) {
+    ++decoderRunsHere;
+  } else if (Runs().CrashInCopy) {
+    std::raise(SIGSEGV);
+  }
+  return decoder(out, outSize, in, inSize);
+}
 
 namespace quorvane {
 namespace {
@@ -330,6 +367,87 @@ TEST_F(Members, WithoutADataFolderNothingIsWrittenInTheCurrentOne) {
   EXPECT_EQ(MapSave(hMap, "saved.scm", FormatHybrid), 1);
   EXPECT_NE(OpenMap("saved.scm"), NoMap);
   EXPECT_THAT(Listing("."), ElementsAre(Map, "saved.scm"));
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+class SoundMembers : public Members {
+ protected:
+  SoundMembers() { Runs().Parent = getpid(); }
+
+  // What StormLib reads, which unpacks through a decoder of its own.
+  static std::string ReadByStormLib(const char* member) {
+    HANDLE archive = nullptr;
+    HANDLE file = nullptr;
+    std::string contents;
+    if (SFileOpenArchive(Map, 0, MPQ_OPEN_READ_ONLY, &archive) &&
+        SFileOpenFileEx(archive, member, SFILE_OPEN_FROM_MPQ, &file)) {
+      contents.resize(SFileGetFileSize(file, nullptr));
+      DWORD read = 0;
+      SFileReadFile(file, contents.data(), contents.size(), &read, nullptr);
+      SFileCloseFile(file);
+    }
+    SFileCloseArchive(archive);
+    return contents;
+  }
+
+  // 16-bit stereo samples of a tone, as the game's sounds hold, which every packing makes smaller.
+  static std::string Tone() {
+    std::string samples;
+    for (int i = 0; i < WaveSectors * 4096 / 2; ++i) {
+      samples += Raw(static_cast<std::int16_t>(i % 64 * 256 - 8192 + i % 7));
+    }
+    return samples;
+  }
+
+  static constexpr int WaveSectors = 6;
+  const std::string Wave = Tone();
+};
+
+// A trial guards the Huffman decoder against damaged data: what it unpacked is the member.
+TEST_F(SoundMembers, AreUnpackedOnceEvenWhenATrialGuardsTheDecoder) {
+  struct Packing {
+    DWORD Methods;
+    bool Guarded;
+  };
+  const Packing packings[] = {{MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_ADPCM_MONO | MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_ZLIB, false}};
+  for (const auto& [methods, guarded] : packings) {
+    MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS, methods);
+    const std::string expected = ReadByStormLib("a.wav");
+    ASSERT_EQ(expected.size(), Wave.size());
+    for (int time = 0; time < 2; ++time) {
+      const int here = decoderRunsHere;
+      const int anywhere = Runs().Anywhere;
+      EXPECT_EQ(Extracted("a.wav"), expected) << methods;
+      EXPECT_EQ(Runs().Anywhere - anywhere, WaveSectors) << methods;
+      EXPECT_EQ(decoderRunsHere - here, guarded ? 0 : WaveSectors) << methods;
+    }
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(SoundMembers, ThatCrashTheDecoderInTheTrialAreRefused) {
+  MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS,
+              MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
+  const std::string expected = ReadByStormLib("a.wav");
+  Runs().CrashInCopy = true;
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(MapExtractFile(Map, "a.wav", "out"), 0);
+    EXPECT_FALSE(std::filesystem::exists("out"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "a.wav")));
+  }
+  // Nothing of the refusal stays behind.
+  Runs().CrashInCopy = false;
+  EXPECT_EQ(Extracted("a.wav"), expected);
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window: starting it, opening a map in it, working in it, and the memory that it takes.
 #include <StormLib.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,6 +107,22 @@ double PeakMebibytes() {
   return kibibytes / 1024;
 }
 
+// Read as the memory figures of the engine read it, but without first telling the allocator to give
+// back what is free: what it keeps is what the system sees the editor hold.
+double ResidentMebibytes() {
+  long size = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+QAction& MenuCommand(frmMap& window, const QString& text) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->text() == text) return *action;
+  }
+  throw std::runtime_error("there is no " + text.toStdString());
+}
+
 void MeasurePeakMemory() {
   // Forgets the peak of the figures measured before.
   malloc_trim(0);
@@ -113,6 +130,7 @@ void MeasurePeakMemory() {
 
   frmMap window;
   Start(window);
+  const double before = ResidentMebibytes();
   auto& view = Find<MapView>(window, "picMap");
   for (int map = 0; map < MaxOpenMaps; ++map) {
     CreateFullMap(window);
@@ -125,6 +143,14 @@ void MeasurePeakMemory() {
   }
   Report("Peak memory with five 256 x 256 maps, beyond their pages",
          PeakMebibytes() - PageMebibytes, 150, "MiB");
+
+  // Closed as a map maker closes them, answering No to saving each.
+  for (int map = 0; map < MaxOpenMaps; ++map) {
+    MenuCommand(window, "&Close Map").trigger();
+    QApplication::processEvents();
+  }
+  Report("Memory held after closing them, beyond that before", ResidentMebibytes() - before, 64,
+         "MiB");
 }
 
 constexpr char OpenedFile[] = "large.scm";
@@ -210,12 +236,7 @@ void MeasureOpening() {
   SaveLargeMap();
   frmMap window;
   Start(window);
-  QAction& closeMap = *[&] {
-    for (QAction* action : window.findChildren<QAction*>()) {
-      if (action->text() == "&Close Map") return action;
-    }
-    throw std::runtime_error("there is no Close Map");
-  }();
+  QAction& closeMap = MenuCommand(window, "&Close Map");
   const Path file = std::filesystem::absolute(OpenedFile);
   const auto openInEditor = [&] {
     WhileModal(

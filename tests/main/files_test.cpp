@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <fstream>
 #include <random>
 
 #include "archive/archive.h"
@@ -85,6 +87,42 @@ class Files : public EditorTest {
     timer.blockSignals(blocked);
   }
 };
+
+double ResidentMebibytes() {
+  long size = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The allocator would keep what the maps freed, for requests that may never come.
+TEST_F(Files, ClosedMapsGiveTheirMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "The sanitizer's allocator holds freed memory back on purpose.";
+#endif
+  constexpr int side = 256;
+  constexpr int mapsOpen = 5;
+  auto& across = Find<QScrollBar>(*window, "hsbMap");
+  auto& down = Find<QScrollBar>(*window, "vsbMap");
+  const double before = ResidentMebibytes();
+  for (int time = 0; time < 2; ++time) {
+    for (int map = 0; map < mapsOpen; ++map) {
+      CreateMap(side, side);
+      // Every page of the terrain is seen.
+      for (int y = 0; y <= down.maximum(); y += down.pageStep()) {
+        down.setValue(y);
+        for (int x = 0; x <= across.maximum(); x += across.pageStep()) {
+          across.setValue(x);
+          QApplication::processEvents();
+        }
+      }
+    }
+    EXPECT_GT(ResidentMebibytes() - before, 256);
+    for (int map = 0; map < mapsOpen; ++map) CloseMap();
+    EXPECT_EQ(window->CurrentMap(), NoMap);
+    EXPECT_LT(ResidentMebibytes() - before, 64);
+  }
+}
 
 TEST_F(Files, ANewMapTakesItsNameOnlyFromASaveThatSucceeded) {
   CreateMap();

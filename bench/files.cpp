@@ -50,16 +50,21 @@ Bytes BareRead() {
   return scenario;
 }
 
-// As a save does: the scenario is copied to a scratch file, and the archive is made in a draft,
-// which is flushed and renamed over the file; then the folder is flushed so that the new name
-// lasts.
+// As a save does: the scenario is copied to a scratch file, written new and renamed over the old
+// copy, and the archive is made in a draft, which is flushed and renamed over the file; then the
+// folder is flushed so that the new name lasts. Rewriting the old copy in place would cost the disk
+// other work than the save's: the file system writes a file out early when it is renamed over
+// another, and the two sides' flushes would then differ in what they wait for.
 void BareWrite(const Bytes& scenario) {
+  constexpr char copyDraft[] = ".bare.chk.tmp";
   constexpr char draft[] = ".bare.tmp";
   HANDLE archive = nullptr;
   HANDLE file = nullptr;
-  const int copy = open("bare.chk", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  unlink(copyDraft);
+  const int copy = open(copyDraft, O_WRONLY | O_CREAT | O_EXCL, 0666);
   benchmark::DoNotOptimize(write(copy, scenario.data(), scenario.size()));
   close(copy);
+  rename(copyDraft, "bare.chk");
   unlink(draft);
   SFileCreateArchive(draft, MPQ_CREATE_LISTFILE, 1000, &archive);
   SFileCreateFile(archive, ScenarioMember, 0, scenario.size(), 0,

@@ -105,7 +105,11 @@ void MeasureFiles() {
   const MapHandle hMap = LargeMap();
   MapSave(hMap, MapFile, Format);
   const Bytes scenario = BareRead();
-  constexpr int savesPerSide = 25;
+  // A save takes some 100 ms, most of it packing, so 25 runs a side spanned only five seconds: a
+  // spell of flushes by other programs on the same disk that lasted as long kept every run of one
+  // side from its floor, and its fastest then came out a fifth over the other's. The flushes wait
+  // for the disk's journal, which all the programs share. Sixty runs outlast such spells.
+  constexpr int savesPerSide = 60;
   const Fastest saves = FastestInTurns({[&] { MapSave(hMap, MapFile, Format); }},
                                        {[&] { BareWrite(scenario); }}, savesPerSide);
   Report("Saving a large map", saves.First / saves.Second, 1.3, "x bare");

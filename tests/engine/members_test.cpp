@@ -1,47 +1,11 @@
 // The other members of an archive, and archives that are damaged.
 #include <StormLib.h>
-#include <dlfcn.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <csignal>
-
 #include "scenario_test.h"
+#include "support/decoder_runs.h"
 #include "support/other_users.h"
-
-namespace {
-
-// The runs of StormLib's decoder of packed sectors, in this process and in every copy of it that a
-// trial makes, which counts into memory that they share.
-struct DecoderRuns {
-  std::atomic<int> Anywhere;
-  std::atomic<bool> CrashInCopy;
-  pid_t Parent;
-};
-int decoderRunsHere = 0;
-
-DecoderRuns& Runs() {
-  static auto* const runs = new (mmap(nullptr, sizeof(DecoderRuns), PROT_READ | PROT_WRITE,
-                                      MAP_SHARED | MAP_ANONYMOUS, -1, 0)) DecoderRuns{};
-  return *runs;
-}
-
-}  // namespace
-
-// Stands in front of StormLib's own, for the engine and StormLib alike.
-int WINAPI SCompDecompress(void* out, int* outSize, void* in, int inSize) {
-  static auto* const decoder =
-      reinterpret_cast<decltype(&SCompDecompress)>(dlsym(RTLD_NEXT, "SCompDecompress"));
-  ++Runs().Anywhere;
-  if (getpid() == Runs().Parent) {
-    ++decoderRunsHere;
-  } else if (Runs().CrashInCopy) {
-    std::raise(SIGSEGV);
-  }
-  return decoder(out, outSize, in, inSize);
-}
 
 namespace quorvane {
 namespace {
@@ -377,7 +341,7 @@ namespace {
 
 class SoundMembers : public Members {
  protected:
-  SoundMembers() { Runs().Parent = getpid(); }
+  SoundMembers() { WatchDecoder(); }
 
   // What StormLib reads, which unpacks through a decoder of its own.
   static std::string ReadByStormLib(const char* member) {
@@ -423,11 +387,10 @@ TEST_F(SoundMembers, AreUnpackedOnceEvenWhenATrialGuardsTheDecoder) {
     const std::string expected = ReadByStormLib("a.wav");
     ASSERT_EQ(expected.size(), Wave.size());
     for (int time = 0; time < 2; ++time) {
-      const int here = decoderRunsHere;
-      const int anywhere = Runs().Anywhere;
+      const DecoderRuns before = DecoderRunsSoFar();
       EXPECT_EQ(Extracted("a.wav"), expected) << methods;
-      EXPECT_EQ(Runs().Anywhere - anywhere, WaveSectors) << methods;
-      EXPECT_EQ(decoderRunsHere - here, guarded ? 0 : WaveSectors) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Anywhere - before.Anywhere, WaveSectors) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Here - before.Here, guarded ? 0 : WaveSectors) << methods;
     }
   }
   EXPECT_THAT(messages.Take(), IsEmpty());
@@ -437,7 +400,7 @@ TEST_F(SoundMembers, ThatCrashTheDecoderInTheTrialAreRefused) {
   MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS,
               MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
   const std::string expected = ReadByStormLib("a.wav");
-  Runs().CrashInCopy = true;
+  WatchDecoder(true);
   for (int time = 0; time < 2; ++time) {
     EXPECT_EQ(MapExtractFile(Map, "a.wav", "out"), 0);
     EXPECT_FALSE(std::filesystem::exists("out"));
@@ -445,7 +408,7 @@ TEST_F(SoundMembers, ThatCrashTheDecoderInTheTrialAreRefused) {
                 ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "a.wav")));
   }
   // Nothing of the refusal stays behind.
-  Runs().CrashInCopy = false;
+  WatchDecoder(false);
   EXPECT_EQ(Extracted("a.wav"), expected);
   EXPECT_THAT(messages.Take(), IsEmpty());
 }

@@ -1,6 +1,7 @@
 // The main window: starting it, opening a map in it, working in it, and the memory that it takes.
 #include <StormLib.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "main/view/map_view.h"
 #include "platform/registry.h"
 #include "report.h"
+#include "support/archives.h"
 #include "support/engine_test.h"
 #include "support/memory_context.h"
 
@@ -106,6 +109,22 @@ double PeakMebibytes() {
   return kibibytes / 1024;
 }
 
+// Read as the memory figures of the engine read it, but without first telling the allocator to give
+// back what is free: what it keeps is what the system sees the editor hold.
+double ResidentMebibytes() {
+  long size = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+QAction& MenuCommand(frmMap& window, const QString& text) {
+  for (QAction* action : window.findChildren<QAction*>()) {
+    if (action->text() == text) return *action;
+  }
+  throw std::runtime_error("there is no " + text.toStdString());
+}
+
 void MeasurePeakMemory() {
   // Forgets the peak of the figures measured before.
   malloc_trim(0);
@@ -113,6 +132,7 @@ void MeasurePeakMemory() {
 
   frmMap window;
   Start(window);
+  const double before = ResidentMebibytes();
   auto& view = Find<MapView>(window, "picMap");
   for (int map = 0; map < MaxOpenMaps; ++map) {
     CreateFullMap(window);
@@ -125,12 +145,53 @@ void MeasurePeakMemory() {
   }
   Report("Peak memory with five 256 x 256 maps, beyond their pages",
          PeakMebibytes() - PageMebibytes, 150, "MiB");
+
+  // Closed as a map maker closes them, answering No to saving each.
+  for (int map = 0; map < MaxOpenMaps; ++map) {
+    MenuCommand(window, "&Close Map").trigger();
+    QApplication::processEvents();
+  }
+  Report("Memory held after closing them, beyond that before", ResidentMebibytes() - before, 64,
+         "MiB");
 }
 
 constexpr char OpenedFile[] = "large.scm";
 constexpr int SoundCount = 10;
+constexpr char LargeSound[] = "sound\\music.wav";
 constexpr int TriggerCount = 256;
 constexpr std::uint8_t PlayWav = 8;
+
+// Some 53 seconds of 16-bit stereo at 22 kHz: a tone and a little noise, in a wave file.
+std::string MusicWave() {
+  constexpr std::uint32_t frames = 1'175'000;
+  constexpr std::uint32_t dataSize = frames * 4;
+  const auto word = [](std::uint32_t value) { return Raw(value); };
+  const auto half = [](std::uint16_t value) { return Raw(value); };
+  std::string wave = "RIFF" + word(36 + dataSize) + "WAVEfmt " + word(16) + half(1) + half(2) +
+                     word(22050) + word(22050 * 4) + half(4) + half(16) + "data" + word(dataSize);
+  wave.reserve(wave.size() + dataSize);
+  std::uint32_t noise = 1;
+  for (std::uint32_t frame = 0; frame < frames; ++frame) {
+    noise = noise * 1103515245 + 12345;
+    const auto tone = static_cast<std::int16_t>(12000 * std::sin(frame * 0.0627) +
+                                                static_cast<int>(noise >> 20) - 2048);
+    wave += Raw(tone) + Raw(static_cast<std::int16_t>(-tone));
+  }
+  return wave;
+}
+
+// As the game's tools pack a sound: its first sector, which holds the header, whole, and the
+// samples by ADPCM and then Huffman.
+void AddLargeSound() {
+  Put("music.wav", MusicWave());
+  HANDLE archive = nullptr;
+  if (!SFileOpenArchive(OpenedFile, 0, 0, &archive) ||
+      !SFileAddFileEx(archive, "music.wav", LargeSound, MPQ_FILE_COMPRESS, MPQ_COMPRESSION_PKWARE,
+                      MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN) ||
+      !SFileCloseArchive(archive)) {
+    throw std::runtime_error("the large sound could not be added");
+  }
+}
 
 // A full map of the largest size, with sounds.
 void SaveLargeMap() {
@@ -155,6 +216,15 @@ void SaveLargeMap() {
   for (int i = 1; i <= SoundCount; ++i) {
     MapAddFile(OpenedFile, "sound.wav", ("sound\\" + std::to_string(i) + ".wav").c_str());
   }
+  AddLargeSound();
+}
+
+// What StormLib does to copy a member out of an archive into a file of its own.
+void BareExtract(const char* member, const char* file) {
+  HANDLE archive = nullptr;
+  SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
+  SFileExtractFile(archive, member, file, SFILE_OPEN_FROM_MPQ);
+  SFileCloseArchive(archive);
 }
 
 // What opening a map needs, done by StormLib and the engine alone: reading it, writing the list of
@@ -208,14 +278,15 @@ constexpr int MaxSettlingPasses = 100;
 // From the Open dialog's OK to the first picture of the map.
 void MeasureOpening() {
   SaveLargeMap();
+  const Fastest extracts =
+      FastestInTurns({[] { MapExtractFile(OpenedFile, LargeSound, "extracted.wav"); }},
+                     {[] { BareExtract(LargeSound, "bare.wav"); }});
+  Report("Extracting a sound of 4.7 MB packed by ADPCM and Huffman",
+         extracts.First / extracts.Second, 1.3, "x bare");
+
   frmMap window;
   Start(window);
-  QAction& closeMap = *[&] {
-    for (QAction* action : window.findChildren<QAction*>()) {
-      if (action->text() == "&Close Map") return action;
-    }
-    throw std::runtime_error("there is no Close Map");
-  }();
+  QAction& closeMap = MenuCommand(window, "&Close Map");
   const Path file = std::filesystem::absolute(OpenedFile);
   const auto openInEditor = [&] {
     WhileModal(

@@ -51,16 +51,21 @@ Bytes BareRead() {
   return scenario;
 }
 
-// As a save does: the scenario is copied to a scratch file, and the archive is made in a draft,
-// which is flushed and renamed over the file; then the folder is flushed so that the new name
-// lasts.
+// As a save does: the scenario is copied to a scratch file, written new and renamed over the old
+// copy, and the archive is made in a draft, which is flushed and renamed over the file; then the
+// folder is flushed so that the new name lasts. Rewriting the old copy in place would cost the disk
+// other work than the save's: the file system writes a file out early when it is renamed over
+// another, and the two sides' flushes would then differ in what they wait for.
 void BareWrite(const Bytes& scenario) {
+  constexpr char copyDraft[] = ".bare.chk.tmp";
   constexpr char draft[] = ".bare.tmp";
   HANDLE archive = nullptr;
   HANDLE file = nullptr;
-  const int copy = open("bare.chk", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  unlink(copyDraft);
+  const int copy = open(copyDraft, O_WRONLY | O_CREAT | O_EXCL, 0666);
   benchmark::DoNotOptimize(write(copy, scenario.data(), scenario.size()));
   close(copy);
+  rename(copyDraft, "bare.chk");
   unlink(draft);
   SFileCreateArchive(draft, MPQ_CREATE_LISTFILE, 1000, &archive);
   SFileCreateFile(archive, ScenarioMember, 0, scenario.size(), 0,
@@ -101,7 +106,11 @@ void MeasureFiles() {
   const MapHandle hMap = LargeMap();
   MapSave(hMap, MapFile, Format);
   const Bytes scenario = BareRead();
-  constexpr int savesPerSide = 25;
+  // A save takes some 100 ms, most of it packing, so 25 runs a side spanned only five seconds: a
+  // spell of flushes by other programs on the same disk that lasted as long kept every run of one
+  // side from its floor, and its fastest then came out a fifth over the other's. The flushes wait
+  // for the disk's journal, which all the programs share. Sixty runs outlast such spells.
+  constexpr int savesPerSide = 60;
   const Fastest saves = FastestInTurns({[&] { MapSave(hMap, MapFile, Format); }},
                                        {[&] { BareWrite(scenario); }}, savesPerSide);
   Report("Saving a large map", saves.First / saves.Second, 1.3, "x bare");

@@ -1,8 +1,10 @@
 // The clock, the user's folders and the process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/files.h"
 
@@ -26,5 +28,14 @@ bool ProcessRuns(int pid);
 // Runs `work` in a copy of the process, and answers whether it crashed or hung there. It takes some
 // milliseconds, and `work` must use no window. What it does to files is done for real.
 bool CrashesInTrial(const std::function<void()>& work);
+
+// Runs `work` in a copy of the process as CrashesInTrial does, and hands back what it answered
+// there, so that the work need not be done again here. Answers nothing when it crashed, hung,
+// answered nothing or more than `room` bytes. Where no copy can be made, `work` runs here.
+std::optional<Bytes> ResultOfTrial(std::size_t room,
+                                   const std::function<std::optional<Bytes>()>& work);
+
+// Gives the memory that the process has freed back to the system, where the allocator keeps it.
+void GiveBackFreedMemory();
 
 }  // namespace quorvane

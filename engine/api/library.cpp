@@ -100,6 +100,8 @@ std::int32_t MapNew(MapHandle* outHandle, const char* name, const char* descript
 std::int32_t MapClose(MapHandle hMap) {
   if (!library || !FindMap(hMap)) return 0;
   library->MapTable[hMap].reset();
+  // The allocator would keep most of a large map's memory for the next one, which may never come.
+  GiveBackFreedMemory();
   return 1;
 }
 

@@ -129,22 +129,24 @@ std::optional<Bytes> ReadSectors(RawFile& file, const MemberLayout& member) {
   auto sectors = LoadSectors(file, member);
   if (!sectors) return std::nullopt;
 
-  Bytes contents;
-  // Every sector is in the file, and the whole member comes out of them or nothing does. Growing
-  // step by step would copy it again and again, each time into memory that is new to the process.
-  contents.reserve(member.Size);
-  const auto unpackAll = [&] {
-    return std::ranges::all_of(
+  const auto unpackAll = [&]() -> std::optional<Bytes> {
+    Bytes contents;
+    // Every sector is in the file, and the whole member comes out of them or nothing does. Growing
+    // step by step would copy it again and again, each time into memory that is new to the process.
+    contents.reserve(member.Size);
+    const bool unpacked = std::ranges::all_of(
         *sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });
+    if (!unpacked) return std::nullopt;
+    return contents;
   };
   // Damaged data crashes the Huffman decoder, which some sounds need, and only running it tells.
+  // What the trial unpacked is the member: unpacking it again here would double the time.
   const bool risky =
       (member.Flags & MPQ_FILE_COMPRESS) != 0 &&
       std::ranges::any_of(*sectors, [](const Sector& sector) {
         return sector.IsPacked() && (sector.Stored.front() & MPQ_COMPRESSION_HUFFMANN) != 0;
       });
-  if ((risky && CrashesInTrial(unpackAll)) || !unpackAll()) return std::nullopt;
-  return contents;
+  return risky ? ResultOfTrial(member.Size, unpackAll) : unpackAll();
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "scenario_test.h"
+#include "support/decoder_runs.h"
 #include "support/other_users.h"
 
 namespace quorvane {
@@ -330,6 +331,86 @@ TEST_F(Members, WithoutADataFolderNothingIsWrittenInTheCurrentOne) {
   EXPECT_EQ(MapSave(hMap, "saved.scm", FormatHybrid), 1);
   EXPECT_NE(OpenMap("saved.scm"), NoMap);
   EXPECT_THAT(Listing("."), ElementsAre(Map, "saved.scm"));
+}
+
+}  // namespace
+}  // namespace quorvane
+
+namespace quorvane {
+namespace {
+
+class SoundMembers : public Members {
+ protected:
+  SoundMembers() { WatchDecoder(); }
+
+  // What StormLib reads, which unpacks through a decoder of its own.
+  static std::string ReadByStormLib(const char* member) {
+    HANDLE archive = nullptr;
+    HANDLE file = nullptr;
+    std::string contents;
+    if (SFileOpenArchive(Map, 0, MPQ_OPEN_READ_ONLY, &archive) &&
+        SFileOpenFileEx(archive, member, SFILE_OPEN_FROM_MPQ, &file)) {
+      contents.resize(SFileGetFileSize(file, nullptr));
+      DWORD read = 0;
+      SFileReadFile(file, contents.data(), contents.size(), &read, nullptr);
+      SFileCloseFile(file);
+    }
+    SFileCloseArchive(archive);
+    return contents;
+  }
+
+  // 16-bit stereo samples of a tone, as the game's sounds hold, which every packing makes smaller.
+  static std::string Tone() {
+    std::string samples;
+    for (int i = 0; i < WaveSectors * 4096 / 2; ++i) {
+      samples += Raw(static_cast<std::int16_t>(i % 64 * 256 - 8192 + i % 7));
+    }
+    return samples;
+  }
+
+  static constexpr int WaveSectors = 6;
+  const std::string Wave = Tone();
+};
+
+// A trial guards the Huffman decoder against damaged data: what it unpacked is the member.
+TEST_F(SoundMembers, AreUnpackedOnceEvenWhenATrialGuardsTheDecoder) {
+  struct Packing {
+    DWORD Methods;
+    bool Guarded;
+  };
+  const Packing packings[] = {{MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_ADPCM_MONO | MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_HUFFMANN, true},
+                              {MPQ_COMPRESSION_ZLIB, false}};
+  for (const auto& [methods, guarded] : packings) {
+    MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS, methods);
+    const std::string expected = ReadByStormLib("a.wav");
+    ASSERT_EQ(expected.size(), Wave.size());
+    for (int time = 0; time < 2; ++time) {
+      const DecoderRuns before = DecoderRunsSoFar();
+      EXPECT_EQ(Extracted("a.wav"), expected) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Anywhere - before.Anywhere, WaveSectors) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Here - before.Here, guarded ? 0 : WaveSectors) << methods;
+    }
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+TEST_F(SoundMembers, ThatCrashTheDecoderInTheTrialAreRefused) {
+  MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS,
+              MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
+  const std::string expected = ReadByStormLib("a.wav");
+  WatchDecoder(true);
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(MapExtractFile(Map, "a.wav", "out"), 0);
+    EXPECT_FALSE(std::filesystem::exists("out"));
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "a.wav")));
+  }
+  // Nothing of the refusal stays behind.
+  WatchDecoder(false);
+  EXPECT_EQ(Extracted("a.wav"), expected);
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
+#include <StormLib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <fstream>
 #include <random>
 
 #include "archive/archive.h"
 #include "main_window_test.h"
+#include "support/archives.h"
+#include "support/decoder_runs.h"
 #include "support/other_users.h"
 
 namespace quorvane {
@@ -85,6 +90,72 @@ class Files : public EditorTest {
     timer.blockSignals(blocked);
   }
 };
+
+double ResidentMebibytes() {
+  long size = 0;
+  long resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// The allocator would keep what the maps freed, for requests that may never come.
+TEST_F(Files, ClosedMapsGiveTheirMemoryBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "The sanitizer's allocator holds freed memory back on purpose.";
+#endif
+  constexpr int side = 256;
+  constexpr int mapsOpen = 5;
+  auto& across = Find<QScrollBar>(*window, "hsbMap");
+  auto& down = Find<QScrollBar>(*window, "vsbMap");
+  const double before = ResidentMebibytes();
+  for (int time = 0; time < 2; ++time) {
+    for (int map = 0; map < mapsOpen; ++map) {
+      CreateMap(side, side);
+      // Every page of the terrain is seen.
+      for (int y = 0; y <= down.maximum(); y += down.pageStep()) {
+        down.setValue(y);
+        for (int x = 0; x <= across.maximum(); x += across.pageStep()) {
+          across.setValue(x);
+          QApplication::processEvents();
+        }
+      }
+    }
+    EXPECT_GT(ResidentMebibytes() - before, 256);
+    for (int map = 0; map < mapsOpen; ++map) CloseMap();
+    EXPECT_EQ(window->CurrentMap(), NoMap);
+    EXPECT_LT(ResidentMebibytes() - before, 64);
+  }
+}
+
+// The game's tools pack the samples of a sound by ADPCM and then Huffman, whose decoder a trial
+// guards against damaged data.
+TEST_F(Files, ASoundPackedAsTheGamesToolsPackItIsUnpackedOnceOnOpening) {
+  const Path file = MakeFile("sound.scm");
+  std::string samples;
+  for (int i = 0; i < 100'000; ++i) samples += Raw(static_cast<std::int16_t>(i % 90 * 300 - 13500));
+  HANDLE archive = nullptr;
+  HANDLE member = nullptr;
+  ASSERT_TRUE(SFileOpenArchive(file.c_str(), 0, 0, &archive));
+  EXPECT_TRUE(SFileCreateFile(archive, "sound\\music.wav", 0, samples.size(), 0, MPQ_FILE_COMPRESS,
+                              &member) &&
+              SFileWriteFile(member, samples.data(), samples.size(),
+                             MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN) &&
+              SFileFinishFile(member));
+  ASSERT_TRUE(SFileCloseArchive(archive));
+  const std::string expected = MemberOf(file, "sound\\music.wav");
+  ASSERT_EQ(expected.size(), samples.size());
+
+  WatchDecoder();
+  for (int time = 0; time < 2; ++time) {
+    const DecoderRuns before = DecoderRunsSoFar();
+    OpenFile(file);
+    EXPECT_EQ(Contents(sandbox.Data() / "0" / "sound^music.wav"), expected);
+    EXPECT_EQ(DecoderRunsSoFar().Here, before.Here);
+    EXPECT_GT(DecoderRunsSoFar().Anywhere, before.Anywhere);
+    CloseMap();
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
 
 TEST_F(Files, ANewMapTakesItsNameOnlyFromASaveThatSucceeded) {
   CreateMap();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/installation.h"
 #include "platform/registry.h"
 #include "platform/system.h"
@@ -63,6 +65,39 @@ TEST_F(Platform, AFolderHasOneHolderAtATime) {
     EXPECT_TRUE(FolderLock(sandbox.Work()).HeldElsewhere());
   }
   EXPECT_FALSE(FolderLock(sandbox.Work()).HeldElsewhere());
+}
+
+// An own folder is the one that was made, wherever it goes: what is at its name later is not it.
+TEST_F(Platform, AnOwnFolderIsTheOneThatWasMade) {
+  std::error_code error;
+  OwnFolder folder = OwnFolder::Make(sandbox / "own", error);
+  ASSERT_FALSE(error);
+  Put(folder.Reach() / "file", "mine");
+  fs::create_symlink(sandbox / "elsewhere", folder.Reach() / "link");
+  fs::create_directory(folder.Reach() / "sub");
+  ASSERT_EQ(mkfifo((folder.Reach() / "pipe").c_str(), 0600), 0);
+  Put("elsewhere", "not in it");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>({"file", "link", "pipe"}));
+  EXPECT_TRUE(folder.Open("file"));
+  for (const char* name : {"link", "pipe", "sub", "../elsewhere", "", "missing"}) {
+    EXPECT_FALSE(folder.Open(name)) << name;
+  }
+
+  fs::remove(sandbox / "own" / "sub");
+  fs::rename("own", "moved");
+  fs::create_directory("own");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>({"file", "link", "pipe"}));
+  folder.Remove();
+  EXPECT_FALSE(folder.Held());
+  EXPECT_THAT(Listing("."), ElementsAre("elsewhere", "moved", "own"));
+  EXPECT_THAT(Listing("moved"), testing::IsEmpty());
+
+  // Only a folder of this user's that is closed to others is kept, with what it holds.
+  EXPECT_TRUE(OwnFolder::Existing("moved").Held());
+  fs::permissions("moved", fs::perms::all);
+  EXPECT_FALSE(OwnFolder::Existing("moved").Held());
+  fs::create_directory_symlink("own", "link to own");
+  EXPECT_FALSE(OwnFolder::Existing("link to own").Held());
 }
 
 TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {

@@ -467,6 +467,45 @@ TEST_F(Files, AMapWhoseMemberFolderCannotBeMadeIsRefused) {
   close(dataFolder);
 }
 
+// When the folder could not be made, none that another user makes at its name later is taken.
+TEST_F(Files, AMemberFolderThatCouldNotBeMadeIsNotTakenLater) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const Path data = sandbox.Data();
+  ASSERT_EQ(chown(data.c_str(), OtherUser, OtherUser), 0);
+  fs::permissions(data, fs::perms(0755));
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  {
+    const WithoutOverride asAnyUser;
+    OpenFile(file);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ErrorTitle, "Could not create " + (data / "0").native() +
+                                                      "\r\nThe folder cannot be written to.")));
+    ASSERT_TRUE(RunAs(OtherUser, [&] {
+      const bool made = mkdirat(dataFolder, "0", 0755) == 0;
+      const int theirs = openat(dataFolder, "0/theirs.wav", O_WRONLY | O_CREAT | O_EXCL, 0644);
+      return made && theirs >= 0 && close(theirs) == 0;
+    }));
+
+    WhileModal(
+        "frmFileImport", [this] { ChooseMenu(*window, "mnuS_2"); },
+        [](QWidget& manager) {
+          EXPECT_THAT(Rows(Find<QListWidget>(manager, "lstFiles")), IsEmpty());
+          Click(manager, "cmdOK");
+        });
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "Could not read")));
+    PlaceUnit();
+    messages.WillAnswer({Answer::Yes});
+    Save();
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(WarningTitle, "without them")));
+  }
+  close(dataFolder);
+  EXPECT_EQ(UnitsIn(file), 1u);
+  EXPECT_EQ(MemberOf(file, "theirs.wav"), "");
+  EXPECT_THAT(Listing(data / "0"), ElementsAre("theirs.wav"));
+}
+
 // At the end the editor empties its sound cache, but not a folder that another user put at its
 // name.
 TEST_F(Files, TheEndEmptiesNoSoundCacheButTheEditorsOwn) {

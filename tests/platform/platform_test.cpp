@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "platform/registry.h"
 #include "platform/system.h"
 #include "support/message_recorder.h"
+#include "support/other_users.h"
 #include "support/sandbox.h"
 
 namespace quorvane {
@@ -98,6 +101,43 @@ TEST_F(Platform, AnOwnFolderIsTheOneThatWasMade) {
   EXPECT_FALSE(OwnFolder::Existing("moved").Held());
   fs::create_directory_symlink("own", "link to own");
   EXPECT_FALSE(OwnFolder::Existing("link to own").Held());
+}
+
+// Between the making of the folder and its opening, another user may put theirs at the name.
+TEST_F(Platform, AnOwnFolderIsNeverOneThatAnotherUserSlippedIn) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  fs::create_directory("shared");
+  fs::permissions("shared", fs::perms::all);
+  const int shared = open("shared", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(shared, 0);
+  int made = 0;
+  {
+    // In one step, their folder takes the name and the one there takes theirs.
+    const OtherUsersLoop taker(OtherUser, [shared] {
+      renameat(shared, "theirs", shared, "gone");
+      if (mkdirat(shared, "theirs", 0777) == 0) {
+        renameat2(shared, "theirs", shared, "own", RENAME_EXCHANGE);
+      }
+    });
+    ASSERT_TRUE(taker.Runs());
+    for (int time = 0; time < 3000; ++time) {
+      std::error_code error;
+      OwnFolder folder = OwnFolder::Make(sandbox / "shared/own", error);
+      if (!error) {
+        ++made;
+        struct stat status {};
+        ASSERT_EQ(stat(folder.Reach().c_str(), &status), 0);
+        ASSERT_EQ(status.st_uid, geteuid()) << "time " << time;
+        folder.Remove();
+      }
+      // Their folders, put aside, would only make each new name longer to find.
+      for (const std::string& name : Listing("shared")) {
+        if (name.starts_with("own.set-aside-")) fs::remove(sandbox / "shared" / name);
+      }
+    }
+  }
+  close(shared);
+  EXPECT_GT(made, 0);
 }
 
 TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {

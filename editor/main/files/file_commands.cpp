@@ -70,7 +70,11 @@ void FileCommands::FileOpenMap(const Path& path) {
   if (!entered) return;
   OpenMapEntry& map = *entered;
   map.MapNamed = true;
-  if (!map.Members.HasLocation()) ReportNoDataFolder();
+  if (!map.Members.HasLocation()) {
+    ReportNoDataFolder();
+  } else if (const std::error_code error = map.Members.Create()) {
+    ReportFileError("create", map.Members.Location(), error);
+  }
   map.MembersIncomplete = !ExtractMapFiles(path, map.Members);
   AddRecentMap(path);
   emit MapAdded(hMap);

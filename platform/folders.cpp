@@ -6,14 +6,94 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <string>
-#include <vector>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
 
 #include "platform/shared_folders.h"
 
 namespace quorvane {
 namespace {
+
+constexpr mode_t OwnerOnly = 0700;
+// A descriptor's name, and the link of the process's own that tells where it leads now.
+constexpr char Descriptors[] = "/dev/fd";
+constexpr char DescriptorLinks[] = "/proc/self/fd";
+// Another user may take the name again after each freeing. After this many times it counts as
+// taken for good.
+constexpr int MakeAttempts = 8;
+constexpr int LongestAside = 1000;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+struct Listing {
+  std::vector<std::string> Names;
+  bool Read = false;
+};
+
+// Names, then the caller's deletions: a folder that changes while it is read may skip entries.
+Listing NamesIn(int folder) {
+  Listing listing;
+  const int copy = dup(folder);
+  DIR* entries = copy >= 0 ? fdopendir(copy) : nullptr;
+  if (!entries) {
+    if (copy >= 0) close(copy);
+    return listing;
+  }
+  rewinddir(entries);
+  while (const dirent* entry = readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") listing.Names.push_back(name);
+  }
+  closedir(entries);
+  listing.Read = true;
+  return listing;
+}
+
+void DeleteFilesIn(int folder) {
+  for (const std::string& name : NamesIn(folder).Names) {
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISDIR(status.st_mode)) {
+      unlinkat(folder, name.c_str(), 0);
+    }
+  }
+}
+
+// Deletes this user's own leftover at the name: a file, a link, or a folder of files. False when
+// something stays there.
+bool DeleteOwn(int parent, const std::string& name, const struct stat& status) {
+  if (status.st_uid != geteuid()) return false;
+  if (!S_ISDIR(status.st_mode)) return unlinkat(parent, name.c_str(), 0) == 0;
+  const int folder =
+      openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (folder < 0) return false;
+  DeleteFilesIn(folder);
+  close(folder);
+  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+}
+
+// Renames whatever stands at the name to a name of its own, which nothing stands at yet.
+std::error_code PutAside(int parent, const std::string& name) {
+  for (int number = 1; number <= LongestAside; ++number) {
+    const std::string aside = name + ".set-aside-" + std::to_string(number);
+    if (renameat2(parent, name.c_str(), parent, aside.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EEXIST) return LastError();
+  }
+  return std::make_error_code(std::errc::file_exists);
+}
+
+// Frees the name for a new folder. A name that is free already needs nothing.
+std::error_code FreeName(int parent, const std::string& name) {
+  struct stat status {};
+  if (fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return errno == ENOENT ? std::error_code() : LastError();
+  }
+  if (DeleteOwn(parent, name, status)) return {};
+  return PutAside(parent, name);
+}
 
 // Empties the folder `name` of `parent`, and answers whether it was a folder.
 bool EmptyAt(int parent, const std::string& name) {
@@ -52,6 +132,156 @@ bool EmptyAt(int parent, const std::string& name) {
 }
 
 }  // namespace
+
+OwnFolder::~OwnFolder() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+OwnFolder::OwnFolder(OwnFolder&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      path_(std::move(other.path_)),
+      device_(other.device_),
+      node_(other.node_) {}
+
+OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
+  if (this != &other) {
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = std::exchange(other.descriptor_, -1);
+    path_ = std::move(other.path_);
+    device_ = other.device_;
+    node_ = other.node_;
+  }
+  return *this;
+}
+
+OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
+  OwnFolder made;
+  const std::string name = path.filename();
+  const int parent = open(path.has_parent_path() ? path.parent_path().c_str() : ".",
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (name.empty() || parent < 0) {
+    error = name.empty() ? std::make_error_code(std::errc::invalid_argument) : LastError();
+    if (parent >= 0) close(parent);
+    return made;
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  for (int attempt = 0; attempt < MakeAttempts; ++attempt) {
+    if (const auto freed = FreeName(parent, name)) {
+      error = freed == std::errc::file_exists || freed == std::errc::permission_denied ||
+                      freed == std::errc::operation_not_permitted
+                  ? std::make_error_code(std::errc::file_exists)
+                  : freed;
+      break;
+    }
+    if (mkdirat(parent, name.c_str(), OwnerOnly) != 0) {
+      if (errno == EEXIST) continue;  // Taken again in the meantime.
+      error = LastError();
+      break;
+    }
+    // Between the making and the opening, another user may have put a folder of theirs there.
+    const int folder =
+        openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (folder < 0 || fstat(folder, &status) != 0) {
+      if (folder >= 0) close(folder);
+      continue;
+    }
+    made.descriptor_ = folder;
+    made.path_ = path;
+    made.device_ = status.st_dev;
+    made.node_ = status.st_ino;
+    const Listing inside = NamesIn(folder);
+    if (status.st_uid == geteuid() && inside.Read && inside.Names.empty()) {
+      error.clear();
+      break;
+    }
+    made = OwnFolder();
+  }
+  close(parent);
+  return made;
+}
+
+OwnFolder OwnFolder::Existing(const Path& path) {
+  OwnFolder kept;
+  const int folder =
+      open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat status {};
+  if (folder < 0) return kept;
+  if (fstat(folder, &status) == 0 && status.st_uid == geteuid() &&
+      (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+    kept.descriptor_ = folder;
+    kept.path_ = path;
+    kept.device_ = status.st_dev;
+    kept.node_ = status.st_ino;
+  } else {
+    close(folder);
+  }
+  return kept;
+}
+
+OwnFolder OwnFolder::Keep(const Path& path, std::error_code& error) {
+  error.clear();
+  OwnFolder kept = Existing(path);
+  return kept.Held() ? std::move(kept) : Make(path, error);
+}
+
+Path OwnFolder::Reach() const {
+  return Held() ? Path(Descriptors) / std::to_string(descriptor_) : Path();
+}
+
+std::optional<std::vector<std::string>> OwnFolder::Files() const {
+  if (!Held()) return std::nullopt;
+  Listing listing = NamesIn(descriptor_);
+  if (!listing.Read) return std::nullopt;
+  std::erase_if(listing.Names, [this](const std::string& name) {
+    struct stat status {};
+    return fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+           S_ISDIR(status.st_mode);
+  });
+  std::ranges::sort(listing.Names);
+  return std::move(listing.Names);
+}
+
+void OwnFolder::Empty() const {
+  if (Held()) DeleteFilesIn(descriptor_);
+}
+
+void OwnFolder::Remove() {
+  if (!Held()) return;
+  Empty();
+  // Not by name alone: another user may have put a folder of theirs there.
+  const int parent = open(path_.has_parent_path() ? path_.parent_path().c_str() : ".",
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat status {};
+  if (parent >= 0 && fstatat(parent, path_.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+      status.st_dev == device_ && status.st_ino == node_) {
+    unlinkat(parent, path_.filename().c_str(), AT_REMOVEDIR);
+  }
+  if (parent >= 0) close(parent);
+  *this = OwnFolder();
+}
+
+std::optional<OpenFile> OwnFolder::Open(const std::string& name) const {
+  // A name with "/" would be a path, which could lead out of the folder.
+  if (!Held() || name.empty() || name.find('/') != name.npos) return std::nullopt;
+  OpenFile file(Reach() / name, LastLink::Refuse);
+  if (!file.IsOpen()) return std::nullopt;
+  return file;
+}
+
+Path ShownPath(const Path& path) {
+  auto part = path.begin();
+  for (const Path& expected : Path(Descriptors)) {
+    if (part == path.end() || *part != expected) return path;
+    ++part;
+  }
+  if (part == path.end()) return path;
+  std::error_code error;
+  Path shown = std::filesystem::read_symlink(DescriptorLinks / *part, error);
+  if (error || !shown.is_absolute()) return path;
+  while (++part != path.end()) shown /= *part;
+  return shown;
+}
 
 void EmptyFolder(const Path& folder) {
   const Destination place(folder, false);

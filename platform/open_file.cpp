@@ -38,9 +38,10 @@ std::optional<FileStamp> FileStamp::Of(const Path& path) {
   return StampOf(status);
 }
 
-OpenFile::OpenFile(const Path& path) {
+OpenFile::OpenFile(const Path& path, LastLink link) {
   ReclaimStandardDescriptors();
-  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                       (link == LastLink::Refuse ? O_NOFOLLOW : 0));
   struct stat status {};
   if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
     stamp_ = StampOf(status);

@@ -30,10 +30,13 @@ struct FileStamp {
 // a file, and would close whatever file held that number.
 void ReclaimStandardDescriptors();
 
+// Whether a link at a file's own name is followed.
+enum class LastLink { Follow, Refuse };
+
 class OpenFile {
  public:
   // A pipe or a device at the name is not opened, and nothing waits.
-  explicit OpenFile(const Path& path);
+  explicit OpenFile(const Path& path, LastLink link = LastLink::Follow);
   ~OpenFile();
   OpenFile(OpenFile&& other) noexcept;
   OpenFile& operator=(OpenFile&& other) noexcept;

@@ -111,6 +111,7 @@ std::error_code Destination::Walk(const Path& path, bool followLast) {
       const ssize_t length = readlinkat(folder_, name.c_str(), target.data(), target.size());
       if (length < 0) return LastError();
       target.resize(length);
+
       if (target.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
       if (target.front() == '/') {
         const int root = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);

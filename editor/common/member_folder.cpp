@@ -56,8 +56,13 @@ bool IsReservedMember(std::string_view member) {
          name == "(signature)";
 }
 
-Path MemberFolder::FileOf(const std::string& member) {
-  if (!HasLocation()) return {};
+MemberFolder MemberFolder::MakeAnew(Path location, std::error_code& error) {
+  MemberFolder folder(std::move(location), Making::Anew);
+  error = folder.Create();
+  return folder;
+}
+
+std::string MemberFolder::NameOf(const std::string& member) {
   std::string name = Escape(member);
   if (name.empty() || name.size() > LongestFileName) {
     const QByteArray digest =
@@ -65,15 +70,28 @@ Path MemberFolder::FileOf(const std::string& member) {
     name = "%%" + digest.toHex().toStdString();
     longNames_[name] = member;
   }
-  return location_ / name;
+  return name;
+}
+
+Path MemberFolder::FileOf(const std::string& member) {
+  if (!HasLocation()) return {};
+  return (made_.Held() ? made_.Reach() : location_) / NameOf(member);
 }
 
 std::optional<std::vector<std::string>> MemberFolder::Members() const {
   std::error_code error;
   std::vector<std::string> members;
   if (!HasLocation()) return members;
-  for (const Path& file : FilesIn(location_, error)) {
-    const std::string name = file.filename();
+  if (!Usable()) return std::nullopt;
+  std::vector<std::string> names;
+  if (made_.Held()) {
+    auto files = made_.Files();
+    if (!files) return std::nullopt;
+    names = std::move(*files);
+  } else {
+    for (const Path& file : FilesIn(location_, error)) names.push_back(file.filename());
+  }
+  for (const std::string& name : names) {
     if (const auto known = longNames_.find(name); known != longNames_.end()) {
       members.push_back(known->second);
     } else if (!name.starts_with('.')) {
@@ -92,23 +110,46 @@ std::optional<std::string> MemberFolder::Find(std::string_view member) const {
   return std::nullopt;
 }
 
-std::error_code MemberFolder::Create() const {
+std::optional<OpenFile> MemberFolder::Open(const std::string& member) {
+  if (!Usable()) return std::nullopt;
+  if (made_.Held()) return made_.Open(NameOf(member));
+  OpenFile file(location_ / NameOf(member), LastLink::Refuse);
+  if (!file.IsOpen()) return std::nullopt;
+  return file;
+}
+
+std::error_code MemberFolder::Create() {
   if (!HasLocation()) return std::make_error_code(std::errc::no_such_file_or_directory);
   std::error_code error;
-  fs::create_directory(location_, error);
+  if (making_ == Making::AtItsName) {
+    fs::create_directory(location_, error);
+  } else if (!made_.Held()) {
+    made_ = making_ == Making::Anew ? OwnFolder::Make(location_, error)
+                                    : OwnFolder::Keep(location_, error);
+  }
   return error;
 }
 
 void MemberFolder::Empty() const {
-  if (HasLocation()) EmptyFolder(location_);
+  if (!HasLocation()) return;
+  if (making_ == Making::AtItsName) return EmptyFolder(location_);
+  if (made_.Held()) return made_.Empty();
+  if (making_ == Making::KeepingOwn) {
+    if (const OwnFolder kept = OwnFolder::Existing(location_); kept.Held()) return kept.Empty();
+    // A link in the folder's place goes; another user's folder there stays as it is.
+    if (std::error_code ignored; fs::is_symlink(location_, ignored)) fs::remove(location_, ignored);
+  }
 }
 
-void MemberFolder::Remove() const {
-  if (HasLocation()) RemoveFolder(location_);
+void MemberFolder::Remove() {
+  if (!HasLocation()) return;
+  if (making_ == Making::AtItsName) return RemoveFolder(location_);
+  made_.Remove();
 }
 
 MemberFolder SoundCacheFolder() {
-  return MemberFolder(HasDataFolder() ? DataFile("sounds") : Path());
+  return MemberFolder(HasDataFolder() ? DataFile("sounds") : Path(),
+                      MemberFolder::Making::KeepingOwn);
 }
 
 }  // namespace quorvane

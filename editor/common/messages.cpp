@@ -7,6 +7,7 @@
 
 #include "common/dialog.h"
 #include "common/map_text_box.h"
+#include "platform/folders.h"
 #include "platform/write_errors.h"
 
 namespace quorvane {
@@ -88,7 +89,7 @@ Answer Ask(std::string text, std::string title, MessageButtons buttons, Answer d
 }
 
 void ReportFileError(std::string_view verb, const Path& path, std::error_code reason) {
-  ShowError("Could not " + std::string(verb) + ' ' + path.native() +
+  ShowError("Could not " + std::string(verb) + ' ' + ShownPath(path).native() +
             (reason ? "\r\n" + DescribeWriteError(path, reason) : ""));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/code_page.h"
+#include "common/messages.h"
 #include "common/paths.h"
 #include "common/settings_store.h"
 #include "common/tree_view.h"
@@ -48,6 +49,11 @@ std::optional<GameSound> SoundOf(const QTreeWidgetItem* node) {
 std::optional<Path> FetchSound(MemberFolder& cache, const GameSound& sound) {
   if (!cache.HasLocation()) {
     ReportNoDataFolder();
+    return std::nullopt;
+  }
+  // Never a folder that someone else made: what is fetched could go where their links lead.
+  if (const std::error_code error = cache.Create()) {
+    ReportFileError("create", cache.Location(), error);
     return std::nullopt;
   }
   if (auto cached = FindMemberFile(cache, sound.Member)) return cached;

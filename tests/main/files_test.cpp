@@ -1,4 +1,5 @@
 #include <StormLib.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -246,6 +247,31 @@ TEST_F(Files, WhatTheFileManagerAddsAndDeletesReachesTheSavedMap) {
   EXPECT_THAT(MemberOf(file, ScenarioMember), testing::HasSubstr(sound));
 }
 
+// The editor reaches a member's file through the folder that it made, and names it as the user
+// finds it.
+TEST_F(Files, TheFileManagerNamesAMembersFileWhereTheUserFindsIt) {
+  OpenFile(MakeFile("sounds.scm", {{"a.wav", "sound"}}));
+  const Path gone = sandbox.Data() / "0" / "a.wav";
+  WhileModal(
+      "frmFileImport", [this] { ChooseMenu(*window, "mnuS_2"); },
+      [&](QWidget& manager) {
+        ClickRow(Find<QListWidget>(manager, "lstFiles"), 0);
+        fs::remove(gone);
+        QTimer watcher;
+        watcher.callOnTimeout([] {
+          if (QWidget* box = ShownWindow("InputBox")) {
+            Enter(*box, "txtAnswer", "b.wav");
+            Press(*box, Qt::Key_Return);
+          }
+        });
+        watcher.start();
+        Click(manager, "cmdRename");
+        Click(manager, "cmdOK");
+      });
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(ErrorTitle, "Could not rename " + gone.native() + "\r\n")));
+}
+
 TEST_F(Files, AWriteThatFailsAtAnyStageLeavesTheOldMap) {
   std::string noise(300'000, '\0');
   std::ranges::generate(noise, std::minstd_rand());
@@ -424,6 +450,218 @@ TEST_F(Files, AnotherUsersFilesInASharedFolderAreNotReplaced) {
   EXPECT_EQ(Contents(map), before);
   EXPECT_EQ(Contents(backup), "their backup");
   EXPECT_THAT(Listing(shared), ElementsAre("map.bak.scm", "map.scm"));
+}
+
+// In a data folder that others may write to, another user may make a member folder's name first,
+// with a subfolder of theirs in it so that it cannot be removed, or take the name while the map is
+// open. Their folder is put aside whole, and the editor keeps to the folder that it made itself.
+TEST_F(Files, AMemberFolderIsOnlyTheOneThatTheEditorMade) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path secrets = sandbox.Root() / "secrets";
+  fs::create_directory(secrets);
+  fs::permissions(secrets, fs::perms::owner_all);
+  const Path secret = secrets / "secret.txt";
+  Put(secret, "root's secret");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const Path data = sandbox.Data();
+  const Path members = data / "0";
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  const auto statusOf = [](const Path& name) {
+    struct stat status {};
+    EXPECT_EQ(lstat(name.c_str(), &status), 0) << name;
+    return status;
+  };
+  // Where a folder is missing, the test goes on to the next case.
+  const auto listed = [](const Path& folder) {
+    std::error_code missing;
+    return fs::is_directory(fs::symlink_status(folder, missing)) ? Listing(folder)
+                                                                 : std::vector<std::string>();
+  };
+
+  int setAside = 0;
+  std::size_t units = 0;
+  for (const bool sticky : {false, true}) {
+    fs::permissions(data, sticky ? fs::perms::all | fs::perms::sticky_bit : fs::perms::all);
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(testing::Message() << (sticky ? "sticky, " : "") << "time " << time);
+      ASSERT_TRUE(RunAs(OtherUser, [&] {
+        const bool made = mkdirat(dataFolder, "0", 0777) == 0 &&
+                          fchmodat(dataFolder, "0", 0777, 0) == 0 &&
+                          mkdirat(dataFolder, "0/theirs", 0777) == 0;
+        const int theirs = openat(dataFolder, "0/theirs.txt", O_WRONLY | O_CREAT | O_EXCL, 0666);
+        return made && theirs >= 0 && close(theirs) == 0;
+      }));
+
+      OpenFile(file);
+      EXPECT_THAT(messages.Take(), IsEmpty());
+      const struct stat made = statusOf(members);
+      EXPECT_TRUE(S_ISDIR(made.st_mode));
+      EXPECT_EQ(made.st_uid, geteuid());
+      EXPECT_EQ(made.st_mode & 07777, 0700u);
+      EXPECT_THAT(Listing(members), ElementsAre("a.wav"));
+      const Path aside = data / ("0.set-aside-" + std::to_string(++setAside));
+      EXPECT_EQ(statusOf(aside).st_uid, OtherUser);
+      EXPECT_THAT(listed(aside), ElementsAre("theirs", "theirs.txt"));
+
+      // Into the editor's folder they cannot write. Where the data folder has no sticky bit, they
+      // can move it and put a folder of their own at its name.
+      const bool planted = RunAs(OtherUser, [&] {
+        if (symlinkat(secret.c_str(), dataFolder, "0/stolen.wav") == 0) return true;
+        return renameat(dataFolder, "0", dataFolder, "0.moved") == 0 &&
+               mkdirat(dataFolder, "0", 0777) == 0 &&
+               symlinkat(secret.c_str(), dataFolder, "0/stolen.wav") == 0;
+      });
+      EXPECT_EQ(planted, !sticky);
+      PlaceUnit();
+      Save();
+      EXPECT_THAT(messages.Take(), IsEmpty());
+      EXPECT_FALSE(HasUnsavedChanges());
+      EXPECT_EQ(UnitsIn(file), ++units);
+      EXPECT_EQ(MemberOf(file, "a.wav"), "sound");
+      EXPECT_EQ(MemberOf(file, "stolen.wav"), "");
+
+      CloseMap();
+      if (planted) {
+        // Their folder stands as they left it; the editor's, moved, is emptied.
+        EXPECT_EQ(statusOf(members).st_uid, OtherUser);
+        EXPECT_THAT(Listing(members), ElementsAre("stolen.wav"));
+        EXPECT_THAT(listed(data / "0.moved"), IsEmpty());
+        fs::remove_all(members);
+        fs::remove(data / "0.moved");
+      } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(members)));
+      }
+      EXPECT_THAT(listed(aside), ElementsAre("theirs", "theirs.txt"));
+    }
+  }
+  close(dataFolder);
+  EXPECT_EQ(Contents(secret), "root's secret");
+  EXPECT_EQ(statusOf(secret).st_uid, 0u);
+  EXPECT_EQ(statusOf(secret).st_mode & 07777, 0600u);
+}
+
+// Where another user's folder at the name can be put aside by no one but them, as in a shared
+// folder of theirs with the sticky bit, the map is not opened: its save would lose its sounds.
+TEST_F(Files, AMapWhoseMemberFolderCannotBeMadeIsRefused) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const Path data = sandbox.Data();
+  ASSERT_EQ(chown(data.c_str(), OtherUser, OtherUser), 0);
+  fs::permissions(data, fs::perms::all | fs::perms::sticky_bit);
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  ASSERT_TRUE(RunAs(OtherUser, [&] { return mkdirat(dataFolder, "0", 0777) == 0; }));
+
+  const auto refusal = IsMessage(ErrorTitle,
+                                 "Could not make a folder for the map's sounds and "
+                                 "other files, " +
+                                     (data / "0").native() + "\r\nSomething stands");
+  {
+    const WithoutOverride asAnyUser;
+    for (int time = 0; time < 2; ++time) {
+      EXPECT_EQ(OpenFile(file), NoMap);
+      EXPECT_THAT(messages.Take(), ElementsAre(refusal));
+    }
+    EXPECT_EQ(CreateMap(), NoMap);
+    EXPECT_THAT(messages.Take(), ElementsAre(refusal));
+    EXPECT_EQ(window->windowTitle(), "Quorvane");
+    EXPECT_THAT(Listing(data / "0"), IsEmpty());
+
+    ASSERT_TRUE(RunAs(OtherUser, [&] { return unlinkat(dataFolder, "0", AT_REMOVEDIR) == 0; }));
+    EXPECT_EQ(OpenFile(file), 0);
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_THAT(Listing(data / "0"), ElementsAre("a.wav"));
+  }
+  close(dataFolder);
+}
+
+// When the folder could not be made, none that another user makes at its name later is taken.
+TEST_F(Files, AMemberFolderThatCouldNotBeMadeIsNotTakenLater) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const Path data = sandbox.Data();
+  ASSERT_EQ(chown(data.c_str(), OtherUser, OtherUser), 0);
+  fs::permissions(data, fs::perms(0755));
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  {
+    const WithoutOverride asAnyUser;
+    OpenFile(file);
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(IsMessage(ErrorTitle, "Could not create " + (data / "0").native() +
+                                                      "\r\nThe folder cannot be written to.")));
+    ASSERT_TRUE(RunAs(OtherUser, [&] {
+      const bool made = mkdirat(dataFolder, "0", 0755) == 0;
+      const int theirs = openat(dataFolder, "0/theirs.wav", O_WRONLY | O_CREAT | O_EXCL, 0644);
+      return made && theirs >= 0 && close(theirs) == 0;
+    }));
+
+    WhileModal(
+        "frmFileImport", [this] { ChooseMenu(*window, "mnuS_2"); },
+        [](QWidget& manager) {
+          EXPECT_THAT(Rows(Find<QListWidget>(manager, "lstFiles")), IsEmpty());
+          Click(manager, "cmdOK");
+        });
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "Could not read")));
+    PlaceUnit();
+    messages.WillAnswer({Answer::Yes});
+    Save();
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(WarningTitle, "without them")));
+  }
+  close(dataFolder);
+  EXPECT_EQ(UnitsIn(file), 1u);
+  EXPECT_EQ(MemberOf(file, "theirs.wav"), "");
+  EXPECT_THAT(Listing(data / "0"), ElementsAre("theirs.wav"));
+}
+
+// At the end the editor empties its sound cache, but not a folder that another user put at its
+// name.
+TEST_F(Files, TheEndEmptiesNoSoundCacheButTheEditorsOwn) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path data = sandbox.Data();
+  fs::permissions(data, fs::perms::all);
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  ASSERT_TRUE(RunAs(OtherUser, [&] {
+    const bool made = mkdirat(dataFolder, "sounds", 0777) == 0;
+    const int theirs = openat(dataFolder, "sounds/theirs.wav", O_WRONLY | O_CREAT | O_EXCL, 0666);
+    return made && theirs >= 0 && close(theirs) == 0;
+  }));
+  close(dataFolder);
+  ChooseMenu(*window, "mnuF_12");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_THAT(Listing(data / "sounds"), ElementsAre("theirs.wav"));
+}
+
+// Only the regular files that are in the member folder itself go into a save: a link would lead
+// to anybody's file, and reading a pipe would wait for ever.
+TEST_F(Files, ASaveTakesOnlyTheMemberFoldersOwnRegularFiles) {
+  const Path elsewhere = sandbox.Root() / "elsewhere";
+  fs::create_directory(elsewhere);
+  Put(elsewhere / "precious", "not a member");
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  OpenFile(file);
+  const Path members = sandbox.Data() / "0";
+  fs::create_symlink(elsewhere / "precious", members / "file link.wav");
+  fs::create_symlink(elsewhere, members / "folder link");
+  ASSERT_EQ(mkfifo((members / "pipe.wav").c_str(), 0600), 0);
+
+  for (int time = 1; time <= 2; ++time) {
+    const Deadline deadline(30);
+    PlaceUnit();
+    Save();
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    EXPECT_EQ(UnitsIn(file), static_cast<std::size_t>(time));
+  }
+  const auto archive = Archive::OpenToRead(file).value();
+  EXPECT_EQ(MemberOf(file, "a.wav"), "sound");
+  for (const char* member : {"file link.wav", "folder link", "pipe.wav"}) {
+    EXPECT_FALSE(archive.Has(member)) << member;
+  }
+  EXPECT_THAT(Listing(members), ElementsAre("a.wav", "file link.wav", "folder link", "pipe.wav"));
+  EXPECT_EQ(Contents(elsewhere / "precious"), "not a member");
 }
 
 TEST_F(Files, ASaveThatCannotWriteSaysWhy) {

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include "platform/replacement.h"
 #include "platform/system.h"
 #include "support/message_recorder.h"
+#include "support/other_users.h"
 #include "support/sandbox.h"
 
 namespace quorvane {
@@ -66,6 +70,81 @@ TEST_F(Platform, AFolderHasOneHolderAtATime) {
     EXPECT_TRUE(FolderLock(sandbox.Work()).HeldElsewhere());
   }
   EXPECT_FALSE(FolderLock(sandbox.Work()).HeldElsewhere());
+}
+
+// An own folder is the one that was made, wherever it goes: what is at its name later is not it.
+TEST_F(Platform, AnOwnFolderIsTheOneThatWasMade) {
+  std::error_code error;
+  OwnFolder folder = OwnFolder::Make(sandbox / "own", error);
+  ASSERT_FALSE(error);
+  Put(folder.Reach() / "file", "mine");
+  fs::create_symlink(sandbox / "elsewhere", folder.Reach() / "link");
+  fs::create_directory(folder.Reach() / "sub");
+  ASSERT_EQ(mkfifo((folder.Reach() / "pipe").c_str(), 0600), 0);
+  Put("elsewhere", "not in it");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>({"file", "link", "pipe"}));
+  EXPECT_TRUE(folder.Open("file"));
+  for (const char* name : {"link", "pipe", "sub", "../elsewhere", "", "missing"}) {
+    EXPECT_FALSE(folder.Open(name)) << name;
+  }
+
+  fs::remove(sandbox / "own" / "sub");
+  fs::rename("own", "moved");
+  fs::create_directory("own");
+  EXPECT_EQ(folder.Files(), std::vector<std::string>({"file", "link", "pipe"}));
+  // What is written by its name reaches it too, and not the folder that took its old name.
+  ASSERT_FALSE(ReplaceFile(folder.Reach() / "written", AsBytes("mine")));
+  EXPECT_EQ(Contents(sandbox / "moved" / "written"), "mine");
+  EXPECT_THAT(Listing("own"), testing::IsEmpty());
+  fs::remove(sandbox / "moved" / "written");
+  folder.Remove();
+  EXPECT_FALSE(folder.Held());
+  EXPECT_THAT(Listing("."), ElementsAre("elsewhere", "moved", "own"));
+  EXPECT_THAT(Listing("moved"), testing::IsEmpty());
+
+  // Only a folder of this user's that is closed to others is kept, with what it holds.
+  EXPECT_TRUE(OwnFolder::Existing("moved").Held());
+  fs::permissions("moved", fs::perms::all);
+  EXPECT_FALSE(OwnFolder::Existing("moved").Held());
+  fs::create_directory_symlink("own", "link to own");
+  EXPECT_FALSE(OwnFolder::Existing("link to own").Held());
+}
+
+// Between the making of the folder and its opening, another user may put theirs at the name.
+TEST_F(Platform, AnOwnFolderIsNeverOneThatAnotherUserSlippedIn) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  fs::create_directory("shared");
+  fs::permissions("shared", fs::perms::all);
+  const int shared = open("shared", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(shared, 0);
+  int made = 0;
+  {
+    // In one step, their folder takes the name and the one there takes theirs.
+    const OtherUsersLoop taker(OtherUser, [shared] {
+      renameat(shared, "theirs", shared, "gone");
+      if (mkdirat(shared, "theirs", 0777) == 0) {
+        renameat2(shared, "theirs", shared, "own", RENAME_EXCHANGE);
+      }
+    });
+    ASSERT_TRUE(taker.Runs());
+    for (int time = 0; time < 3000; ++time) {
+      std::error_code error;
+      OwnFolder folder = OwnFolder::Make(sandbox / "shared/own", error);
+      if (!error) {
+        ++made;
+        struct stat status {};
+        ASSERT_EQ(stat(folder.Reach().c_str(), &status), 0);
+        ASSERT_EQ(status.st_uid, geteuid()) << "time " << time;
+        folder.Remove();
+      }
+      // Their folders, put aside, would only make each new name longer to find.
+      for (const std::string& name : Listing("shared")) {
+        if (name.starts_with("own.set-aside-")) fs::remove(sandbox / "shared" / name);
+      }
+    }
+  }
+  close(shared);
+  EXPECT_GT(made, 0);
 }
 
 TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {

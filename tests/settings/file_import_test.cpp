@@ -1,8 +1,13 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "driver/fake_sound.h"
 #include "driver/sound_program.h"
 #include "driver/sound_server.h"
 #include "driver/window_test.h"
 #include "settings/frm_file_import.h"
+#include "support/other_users.h"
 #include "support/wave_files.h"
 
 namespace quorvane {
@@ -476,6 +481,121 @@ TEST_F(FileImportHeard, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
     EXPECT_EQ(Extracted(), "cached");
   });
   EXPECT_EQ(StringsOf(member).size(), 1);
+}
+
+// In a data folder that others may write to, another user may make the sound cache's name first,
+// or take it later, with a link where a fetched sound goes. The cache is a folder of the editor's
+// own: theirs is put aside whole, and nothing is read or written through their link.
+TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  namespace fs = std::filesystem;
+  const Path secrets = sandbox.Root() / "secrets";
+  fs::create_directory(secrets);
+  fs::permissions(secrets, fs::perms::owner_all);
+  const Path secret = secrets / "secret.txt";
+  Put(secret, "root's secret");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
+  const std::string cached = "sound^Bullet^BlastCan.wav";
+  const Path data = sandbox.Data();
+  const Path cache = data / "sounds";
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  const auto ownerOf = [](const Path& name) {
+    struct stat status {};
+    EXPECT_EQ(lstat(name.c_str(), &status), 0) << name;
+    return std::pair(status.st_uid, status.st_mode & 07777);
+  };
+  const std::string link = "sounds/" + cached;
+  const auto plant = [&] { return symlinkat(secret.c_str(), dataFolder, link.c_str()) == 0; };
+  const auto takeName = [&](mode_t mode) {
+    return mkdirat(dataFolder, "sounds", mode) == 0 &&
+           fchmodat(dataFolder, "sounds", mode, 0) == 0 && plant();
+  };
+
+  const struct {
+    bool Sticky;
+    bool Theirs;  // Else the editor's user made it, and left it open to all.
+    mode_t Mode;
+  } cases[] = {{false, true, 0777}, {true, true, 0755}, {false, false, 0777}};
+  for (const auto& [sticky, theirs, mode] : cases) {
+    SCOPED_TRACE(testing::Message() << "sticky " << sticky << ", theirs " << theirs);
+    fs::permissions(data, sticky ? fs::perms::all | fs::perms::sticky_bit : fs::perms::all);
+    if (theirs) {
+      ASSERT_TRUE(RunAs(OtherUser, [&] { return takeName(mode); }));
+    } else {
+      fs::create_directory(cache);
+      fs::permissions(cache, fs::perms(mode));
+      ASSERT_TRUE(RunAs(OtherUser, plant));
+    }
+    bool taken = theirs;
+    int setAside = 0;
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(testing::Message() << "time " << time);
+      Manage([&] {
+        ClickItem(tree, 1);
+        EXPECT_THAT(Extracted(), testing::StartsWith("RIFF"));
+      });
+      EXPECT_THAT(messages.Take(), IsEmpty());
+      EXPECT_EQ(ownerOf(cache), std::pair(geteuid(), 0700u));
+      EXPECT_THAT(Listing(cache), ElementsAre(cached));
+      EXPECT_FALSE(fs::is_symlink(cache / cached));
+      if (taken) {
+        const Path aside = data / ("sounds.set-aside-" + std::to_string(++setAside));
+        EXPECT_EQ(ownerOf(aside).first, OtherUser);
+        EXPECT_THAT(Listing(aside), ElementsAre(cached));
+        EXPECT_TRUE(fs::is_symlink(aside / cached));
+      }
+      // Into the editor's folder they cannot write, but without the sticky bit they can move it.
+      taken = RunAs(OtherUser, [&] {
+        return plant() ||
+               (renameat(dataFolder, "sounds", dataFolder, "sounds.moved") == 0 && takeName(0777));
+      });
+      EXPECT_EQ(taken, !sticky);
+      if (taken) fs::remove_all(data / "sounds.moved");
+    }
+    fs::remove_all(cache);
+    for (; setAside > 0; --setAside) {
+      fs::remove_all(data / ("sounds.set-aside-" + std::to_string(setAside)));
+    }
+  }
+  close(dataFolder);
+  EXPECT_EQ(Contents(secret), "root's secret");
+  EXPECT_EQ(ownerOf(secret), std::pair(0u, 0600u));
+}
+
+// Where their folder can be put aside by no one but them, no sound is fetched into it.
+TEST_F(FileImportHeard, NoSoundIsFetchedIntoAFolderThatCannotBeMadeTheEditorsOwn) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  namespace fs = std::filesystem;
+  const Path precious = sandbox.Root() / "precious";
+  Put(precious, "kept");
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
+  const Path data = sandbox.Data();
+  ASSERT_EQ(chown(data.c_str(), OtherUser, OtherUser), 0);
+  fs::permissions(data, fs::perms::all | fs::perms::sticky_bit);
+  const int dataFolder = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(dataFolder, 0);
+  ASSERT_TRUE(RunAs(OtherUser, [&] {
+    return mkdirat(dataFolder, "sounds", 0777) == 0 &&
+           fchmodat(dataFolder, "sounds", 0777, 0) == 0 &&
+           symlinkat(precious.c_str(), dataFolder, "sounds/sound^Bullet^BlastCan.wav") == 0;
+  }));
+  close(dataFolder);
+
+  {
+    const WithoutOverride asAnyUser;
+    Manage([&] {
+      for (int time = 0; time < 2; ++time) {
+        ClickItem(tree, 1);
+        EXPECT_THAT(
+            messages.Take(),
+            ElementsAre(IsMessage(ErrorTitle, "Could not create " + (data / "sounds").native())));
+      }
+    });
+  }
+  EXPECT_EQ(Contents(precious), "kept");
+  EXPECT_TRUE(fs::is_symlink(data / "sounds/sound^Bullet^BlastCan.wav"));
 }
 
 TEST_F(FileImportOnAServer, AMapsSoundIsHeardAsItsSamples) {

@@ -44,7 +44,7 @@ void FileCommands::FileNewMap(NewMapRequest request) {
               request.Height, request.Tileset, request.Terrain, request.Clutter)) {
     return ShowError("Failed to create a new map!", "Quorvane Debug");
   }
-  maps_.Add(hMap, "Untitled.scm");
+  if (!Enter(hMap, "Untitled.scm")) return;
   emit MapAdded(hMap);
 }
 
@@ -66,12 +66,32 @@ void FileCommands::FileOpenMap(const Path& path) {
   const QScopedValueRollback busy(busy_, true);
   MapHandle hMap = NoMap;
   if (!MapOpen(path.c_str(), &hMap)) return ShowError("Error opening " + path.native());
-  OpenMapEntry& map = maps_.Add(hMap, path);
+  OpenMapEntry* const entered = Enter(hMap, path);
+  if (!entered) return;
+  OpenMapEntry& map = *entered;
   map.MapNamed = true;
-  if (!map.Members.HasLocation()) ReportNoDataFolder();
+  if (!map.Members.HasLocation()) {
+    ReportNoDataFolder();
+  } else if (const std::error_code error = map.Members.Create()) {
+    ReportFileError("create", map.Members.Location(), error);
+  }
   map.MembersIncomplete = !ExtractMapFiles(path, map.Members);
   AddRecentMap(path);
   emit MapAdded(hMap);
+}
+
+// A map whose member folder cannot be made is not opened: saving it would lose its sounds.
+OpenMapEntry* FileCommands::Enter(MapHandle hMap, const Path& path) {
+  std::error_code error;
+  OpenMapEntry* const entered = maps_.Add(hMap, path, error);
+  if (!entered) {
+    MapClose(hMap);
+    ShowError("Could not make a folder for the map's sounds and other files, " +
+              maps_.MemberFolderOf(hMap).native() +
+              "\r\nSomething stands at that name that Quorvane may neither delete nor set "
+              "aside, as another user's folder.");
+  }
+  return entered;
 }
 
 void FileCommands::FileSave() {

@@ -41,6 +41,7 @@ class FileCommands : public QObject {
   void NamesChanged();
 
  private:
+  OpenMapEntry* Enter(MapHandle hMap, const Path& path);
   bool Save(MapHandle hMap, const Path& path, int format);
   void FileMapSetName(MapHandle hMap, const Path& path);
   void FileAutoSave();

@@ -17,7 +17,10 @@ constexpr std::size_t ExtensionLength = 4;  // With its point.
 bool StoreMapFiles(const Path& archive, MemberFolder& members) {
   for (const std::string& member : members.Members().value_or(std::vector<std::string>())) {
     if (IsReservedMember(member)) continue;
-    if (!MapAddFile(archive.c_str(), members.FileOf(member).c_str(), member.c_str())) return false;
+    // The engine reads what was opened here, whatever is put at the name in the meantime.
+    const std::optional<OpenFile> file = members.Open(member);
+    if (!file) continue;
+    if (!MapAddFile(archive.c_str(), file->Name().c_str(), member.c_str())) return false;
   }
   return true;
 }
@@ -46,7 +49,7 @@ SaveTarget Target(MapHandle hMap, const Path& mapPath, const std::string& infix)
 }  // namespace
 
 bool ExtractMapFiles(const Path& archive, MemberFolder& members) {
-  if (!members.HasLocation()) return false;
+  if (!members.Usable()) return false;
   const auto list =
       MapGetListFile(archive.c_str()) ? ReadFile(GetDataPath() / ListFileMember) : std::nullopt;
   if (!list) return false;

@@ -17,14 +17,18 @@ bool OpenMaps::ClaimDataFolder() {
   return true;
 }
 
-OpenMapEntry& OpenMaps::Add(MapHandle hMap, const Path& path) {
+OpenMapEntry* OpenMaps::Add(MapHandle hMap, const Path& path, std::error_code& error) {
   // If the setting now names a folder that cannot be had, the previous one goes on serving.
   ClaimDataFolder();
+  // A folder left at the name, by a crash or by another user, is never taken over.
+  MemberFolder members = MemberFolder::MakeAnew(MemberFolderOf(hMap), error);
+  if (error == std::errc::file_exists) return nullptr;
+  return &slots_.at(hMap).emplace(OpenMapEntry{std::move(members), path});
+}
+
+Path OpenMaps::MemberFolderOf(MapHandle hMap) const {
   const bool noFolder = dataFolder_.empty() || !HasDataFolder();
-  const MemberFolder members(noFolder ? Path() : dataFolder_ / std::to_string(hMap));
-  members.Remove();  // It may be left over from a crash.
-  members.Create();
-  return slots_.at(hMap).emplace(OpenMapEntry{members, path});
+  return noFolder ? Path() : dataFolder_ / std::to_string(hMap);
 }
 
 void OpenMaps::Remove(MapHandle hMap) {

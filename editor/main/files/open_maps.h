@@ -36,8 +36,12 @@ class OpenMaps {
   // Takes the data folder for this editor's member folders. False when another editor has it.
   bool ClaimDataFolder();
 
-  // Enters a map that the engine has just opened or created, with an empty member folder.
-  OpenMapEntry& Add(MapHandle hMap, const Path& path);
+  // Enters a map that the engine has just opened or created, with a new, empty member folder.
+  // Nothing when whatever stands at the folder's name could not be put aside (`error` says so);
+  // another failure to make it leaves the map without a folder.
+  OpenMapEntry* Add(MapHandle hMap, const Path& path, std::error_code& error);
+  // Where the member folder of a map that is entered now goes; empty when there is no data folder.
+  Path MemberFolderOf(MapHandle hMap) const;
   // Deletes the member folder too.
   void Remove(MapHandle hMap);
 

@@ -37,6 +37,9 @@ install_packages() {
 # usage: build PRESET [TARGET...]
 build() (
   cd "$root"
+  # Paths in the tree are hashed as relative ones, so that a copy elsewhere reuses what this one
+  # compiled.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1" >&2
   cmake --build --preset "$1" --parallel "$(nproc)" ${2:+--target "${@:2}"} >&2
 )

@@ -467,33 +467,36 @@ TEST_F(Saving, KilledWhileWritingItsScratchCopyLeavesTheLastOneWhole) {
 // Someone else's link in a folder that everyone may write to, as /tmp, is followed only as the
 // system follows it: when the user or the folder's owner made it.
 TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
-  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  // Without another user, only the user's own link is tried: the user may even be OtherUser.
+  const std::string whyAlone = WhyNotOtherUsers();
+  enum Owner { Mine, Others };
+  const auto uid = [](Owner owner) { return owner == Mine ? geteuid() : OtherUser; };
   struct Case {
     const char* What;
     fs::perms Folder;
-    uid_t FolderOwner;
-    uid_t LinkOwner;
+    Owner FolderOwner;
+    Owner LinkOwner;
     bool Followed;
   };
   const auto shared = fs::perms::all | fs::perms::sticky_bit;
   const Case cases[] = {
-      {"another user's link in a shared folder", shared, geteuid(), OtherUser, false},
-      {"the user's own link there", shared, geteuid(), geteuid(), true},
-      {"the folder owner's link", shared, OtherUser, OtherUser, true},
-      {"another user's link where only the owner deletes", fs::perms::all, geteuid(), OtherUser,
-       true},
+      {"another user's link in a shared folder", shared, Mine, Others, false},
+      {"the user's own link there", shared, Mine, Mine, true},
+      {"the folder owner's link", shared, Others, Others, true},
+      {"another user's link where only the owner deletes", fs::perms::all, Mine, Others, true},
   };
   const Path mine = sandbox / "mine.scm";
   const MapHandle map = OpenWith("");
   for (const Case& each : cases) {
+    if (!whyAlone.empty() && (each.FolderOwner == Others || each.LinkOwner == Others)) continue;
     Put(mine, "the old map");
     const Path folder = sandbox / "shared";
     fs::remove_all(folder);
     fs::create_directory(folder);
-    ASSERT_EQ(chown(folder.c_str(), each.FolderOwner, 0), 0);
+    ASSERT_EQ(chown(folder.c_str(), uid(each.FolderOwner), -1), 0);
     fs::permissions(folder, each.Folder);
     const Path link = folder / "map.scm";
-    ASSERT_TRUE(LinkAs(each.LinkOwner, mine, link)) << each.What;
+    ASSERT_TRUE(LinkAs(uid(each.LinkOwner), mine, link)) << each.What;
 
     EXPECT_EQ(MapSave(map, link.c_str(), FormatHybrid), each.Followed ? 1 : 0) << each.What;
     if (each.Followed) {
@@ -510,6 +513,8 @@ TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
     EXPECT_TRUE(fs::is_symlink(link)) << each.What;
     EXPECT_THAT(Listing(folder), ElementsAre("map.scm")) << each.What;
   }
+
+  if (!whyAlone.empty()) GTEST_SKIP() << "Only the user's own link was tried: " << whyAlone;
 
   // The user's own link, elsewhere, that leads to the planted one: the message names that one.
   const Path planted = sandbox / "shared" / "map.scm";
@@ -544,11 +549,17 @@ TEST_F(Saving, SaysWhyItCannotWrite) {
       {"file/map.scm", "Part of the path is a file, not a folder."},
       {"small.scm", "The file would be larger than the system lets a file be."},
   };
+  // Where the system lets this user mount nothing, that case is skipped once the others have run;
+  // where it lets the user mount, the mount must work.
+  const std::string whyNoMount = WhyNoMountNamespace();
+  const auto ids = std::pair(geteuid(), getegid());
   const ReadOnlyMount readOnly(sandbox / "mounted");
+  EXPECT_EQ(std::pair(geteuid(), getegid()), ids) << "The mount changed who the user is";
   const MapHandle map = OpenWith("");
   for (const Case& each : cases) {
     if (each.Path == std::string("mounted/map.scm") && !readOnly.Failure().empty()) {
-      ADD_FAILURE() << "A read-only disk was not tried: " << readOnly.Failure();
+      const std::string& why = readOnly.Failure();
+      if (whyNoMount.empty()) ADD_FAILURE() << "A read-only disk was not tried: " << why;
       continue;
     }
     {
@@ -564,6 +575,7 @@ TEST_F(Saving, SaysWhyItCannotWrite) {
   fs::permissions("locked", fs::perms::owner_all);
   EXPECT_THAT(Listing("."), ElementsAre("file", "locked", "made.scm", "mounted", "taken.scm"));
   EXPECT_THAT(Listing("locked"), IsEmpty());
+  if (!whyNoMount.empty()) GTEST_SKIP() << "A read-only disk was not tried: " << whyNoMount;
 }
 
 TEST_F(Saving, ReportsWhatCannotBeWritten) {

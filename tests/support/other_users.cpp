@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 
 namespace quorvane {
 namespace {
@@ -31,13 +32,67 @@ bool SetOverride(bool on) {
 }
 
 bool BecomeUser(uid_t owner) {
+  // An ordinary user may not drop its groups, and has no other user to become.
+  if (geteuid() != 0) return owner == geteuid();
   return setgroups(0, nullptr) == 0 && setgid(owner) == 0 && setuid(owner) == 0;
+}
+
+std::string Why(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+bool WriteOwnFile(const char* name, const std::string& text) {
+  const int file = open((std::string("/proc/self/") + name).c_str(), O_WRONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool written = write(file, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  close(file);
+  return written;
+}
+
+// Only root may have a mount namespace of its own among the system's users. An ordinary user may
+// have one inside a user namespace of its own, where the system allows that; its ids are mapped to
+// themselves there, so that its files stay its own.
+std::string EnterOwnUserNamespace() {
+  const std::string user = std::to_string(geteuid());
+  const std::string group = std::to_string(getegid());
+  if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+    const int error = errno;
+    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+    if (error == EINVAL && threads > 1) {
+      return "not root, and a user namespace is only for a process of one thread; this one has " +
+             std::to_string(threads);
+    }
+    return std::string("not root, and no user namespace of its own: ") + std::strerror(error);
+  }
+  // The group map may be written only once the groups are fixed.
+  if (!WriteOwnFile("setgroups", "deny") || !WriteOwnFile("uid_map", user + " " + user + " 1") ||
+      !WriteOwnFile("gid_map", group + " " + group + " 1")) {
+    return Why("cannot map its ids in its user namespace");
+  }
+  return "";
 }
 
 }  // namespace
 
 std::string WhyNotOtherUsers() {
   return geteuid() == 0 ? "" : "only root can act as another user, and these tests do not run so";
+}
+
+std::string WhyNoMountNamespace() {
+  // A child tries, so that this process stays as it was.
+  const pid_t child = fork();
+  if (child == 0) {
+    if (unshare(CLONE_NEWNS) == 0) _exit(EXIT_SUCCESS);
+    // Some systems give an ordinary user the namespaces but no power in them, so it mounts too.
+    // A mount namespace of a user namespace's own takes no mounts back to the one it came from.
+    const bool mounted = unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                         mount("quorvane-test", "/", "tmpfs", MS_RDONLY, nullptr) == 0;
+    _exit(mounted ? EXIT_SUCCESS : errno);
+  }
+  int status = 0;
+  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  if (child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return "";
+  const int error = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : errno;
+  return std::string("this user may not mount, not even in a user namespace of its own: ") +
+         std::strerror(error);
 }
 
 bool RunAs(uid_t owner, const std::function<bool()>& work) {
@@ -85,10 +140,12 @@ WithoutOverride::~WithoutOverride() {
 ReadOnlyMount::ReadOnlyMount(const Path& folder) : folder_(folder) {
   // The mount stays in a namespace of this process's own, whatever becomes of the test.
   if (unshare(CLONE_NEWNS) != 0) {
-    failure_ = std::string("no mount namespace of its own: ") + std::strerror(errno);
-  } else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-             mount("quorvane-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
-    failure_ = std::string("cannot mount: ") + std::strerror(errno);
+    failure_ = errno == EPERM ? EnterOwnUserNamespace() : Why("no mount namespace of its own");
+    if (!failure_.empty()) return;
+  }
+  if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("quorvane-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+    failure_ = Why("cannot mount");
   }
 }
 

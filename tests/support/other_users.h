@@ -54,8 +54,14 @@ class WithoutOverride {
   bool dropped_ = false;
 };
 
+// Why no process of this user may mount a folder for itself alone here, or nothing when one may:
+// root may, and an ordinary user may in a user namespace of its own where the system allows that.
+std::string WhyNoMountNamespace();
+
 // While it lives, a folder is an empty file system that is mounted read-only, for this process
-// alone: other processes still see the folder as it was.
+// alone: other processes still see the folder as it was. An ordinary user's process then stays in
+// a user namespace of its own for the rest of its life, with its own ids, which needs a process of
+// one thread.
 class ReadOnlyMount {
  public:
   explicit ReadOnlyMount(const Path& folder);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <span>
 
 #include "platform/open_file.h"
 #include "platform/registry.h"
@@ -26,6 +27,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr mode_t SharedMode = 0777;
+
+enum Owner { Mine, Others };
+uid_t UidOf(Owner owner) { return owner == Mine ? geteuid() : OtherUser; }
 constexpr mode_t StickyMode = 01777;
 
 struct stat StatusOf(const Path& file) {
@@ -231,19 +235,20 @@ TEST_F(SharedFolders, NoSavedFileTakesTheBitsThatSetIdsOrStick) {
 // As the system's protection of regular files has it: in a shared folder with the sticky bit, a
 // file of someone who is neither the user nor the folder's owner is not the user's to replace.
 TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
-  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  // Without another user, only the user's own file is tried: the user may even be OtherUser.
+  const std::string whyAlone = WhyNotOtherUsers();
   struct Case {
     const char* What;
     mode_t Folder;
-    uid_t FolderOwner;
-    uid_t FileOwner;
+    Owner FolderOwner;
+    Owner FileOwner;
     bool Written;
   };
   const Case cases[] = {
-      {"another user's file in a shared sticky folder", StickyMode, geteuid(), OtherUser, false},
-      {"the folder owner's file there", StickyMode, OtherUser, OtherUser, true},
-      {"the user's own file there", StickyMode, geteuid(), geteuid(), true},
-      {"another user's file where everyone may replace it", SharedMode, geteuid(), OtherUser, true},
+      {"another user's file in a shared sticky folder", StickyMode, Mine, Others, false},
+      {"the folder owner's file there", StickyMode, Others, Others, true},
+      {"the user's own file there", StickyMode, Mine, Mine, true},
+      {"another user's file where everyone may replace it", SharedMode, Mine, Others, true},
   };
   Put("sound.wav", "a sound");
   MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
@@ -260,17 +265,18 @@ TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
        [&](const Path& file) { return MapExtractFile("sounds.scm", "sound.wav", file.c_str()); }},
   };
   for (const Case& each : cases) {
+    if (!whyAlone.empty() && (each.FolderOwner == Others || each.FileOwner == Others)) continue;
     for (const Writer& writer : writers) {
       const Path folder = sandbox / "shared";
       fs::remove_all(folder);
       fs::create_directory(folder);
-      ASSERT_EQ(chown(folder.c_str(), each.FolderOwner, 0), 0);
+      ASSERT_EQ(chown(folder.c_str(), UidOf(each.FolderOwner), -1), 0);
       ASSERT_EQ(chmod(folder.c_str(), each.Folder), 0);
       const Path file = folder / writer.Name;
-      if (each.FileOwner == geteuid()) {
+      if (each.FileOwner == Mine) {
         Put(file, "theirs");
       } else {
-        ASSERT_TRUE(PutAs(each.FileOwner, folder, writer.Name, "theirs"));
+        ASSERT_TRUE(PutAs(OtherUser, folder, writer.Name, "theirs"));
       }
 
       EXPECT_EQ(writer.Write(file), each.Written ? 1 : 0) << each.What << ", " << writer.Name;
@@ -285,19 +291,23 @@ TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
             << writer.Name;
         EXPECT_EQ(Contents(file), "theirs") << writer.Name;
       }
-      EXPECT_EQ(StatusOf(file).st_uid, each.FileOwner) << each.What << ", " << writer.Name;
+      EXPECT_EQ(StatusOf(file).st_uid, UidOf(each.FileOwner)) << each.What << ", " << writer.Name;
       EXPECT_THAT(Listing(folder), ElementsAre(writer.Name)) << each.What << ", " << writer.Name;
     }
   }
+  if (!whyAlone.empty()) GTEST_SKIP() << "Only the user's own file was tried: " << whyAlone;
 }
 
 // The rule on links that another user planted holds for a folder's link on the way too.
 TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
-  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  // Without another user, only the user's own link is tried.
+  const std::string whyAlone = WhyNotOtherUsers();
   MakePrivateFile();
   Put(privateFolder / "Duel.scm", "the old map");
   const Path shared = MakeShared("shared", StickyMode);
-  ASSERT_TRUE(LinkAs(OtherUser, privateFolder, shared / "d"));
+  if (whyAlone.empty()) {
+    ASSERT_TRUE(LinkAs(OtherUser, privateFolder, shared / "d"));
+  }
   fs::create_symlink(privateFolder, shared / "mine");
   MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
   const MapHandle hMap = OpenWith("");
@@ -342,7 +352,7 @@ TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
          return saved ? 1 : 0;
        }},
   };
-  for (const Writer& writer : writers) {
+  for (const Writer& writer : std::span(writers).first(whyAlone.empty() ? std::size(writers) : 0)) {
     EXPECT_EQ(writer.Write(shared / "d"), 0) << writer.What;
     EXPECT_EQ(Listing(privateFolder), before) << writer.What;
     ExpectSecretKept();
@@ -357,6 +367,7 @@ TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
   for (const Writer& writer : writers) EXPECT_EQ(writer.Write(shared / "mine"), 1) << writer.What;
   EXPECT_THAT(messages.Take(), IsEmpty());
   EXPECT_THAT(Contents(privateFolder / "Duel.scm"), testing::StartsWith("MPQ"));
+  if (!whyAlone.empty()) GTEST_SKIP() << "Only the user's own link was tried: " << whyAlone;
 }
 
 // The brush's trace is the engine's own file: whatever stands at its name is replaced unopened.

@@ -1,9 +1,12 @@
 // Start-up, the view, and the way from the menus to the other windows.
 
+#include <sys/stat.h>
+
 #include <QToolButton>
 
 #include "main_window_test.h"
 #include "platform/registry.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -128,6 +131,49 @@ TEST_F(StartUp, AMissingGameIsSearchedFor) {
   EXPECT_THAT(messages.Take(), Contains(IsMessage(ProgramTitle, "Please restart Quorvane.")));
   EXPECT_EQ(GetGameInstallPath(), AppFolder() / "game");
   EXPECT_TRUE(ReadBroodWarFlag());
+}
+
+// Without settings there is neither data folder nor game: the user is asked for both, but cannot
+// store either. The data folder is given up, the game found for this run.
+TEST_F(StartUp, SettingsThatCannotBeWrittenAreReportedAndTheEditorRuns) {
+  namespace fs = std::filesystem;
+  const Path file = RegistryKey::File();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::create_directory(file); }, "A folder has that name."},
+      {[&] { mkfifo(file.c_str(), 0600); },
+       "It is not a plain file but a device, a pipe or the like, which is not replaced."},
+  };
+  for (const auto& [make, reason] : cases) {
+    fs::remove(file);
+    make();
+    for (int start = 0; start < 2; ++start) {
+      const Deadline deadline(60);  // Whatever a pipe holds up.
+      window = std::make_unique<frmMap>();
+      QTimer user;
+      user.callOnTimeout([] {
+        if (QWidget* dialog = ShownWindow("cdlMain")) {
+          TypeFileName(*dialog, dialog->windowTitle() == "Find StarDat.mpq"
+                                    ? AppFolder() / "game/StarDat.mpq"
+                                    : Path());
+        }
+      });
+      user.start();
+      bool started = false;
+      WhileModal(
+          "frmSplash", [&] { started = window->Start(); }, [](QWidget& splash) { splash.hide(); });
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(WaitFor([this] { return window->isVisible(); }));
+      const std::vector<Message> shown = messages.Take();
+      ASSERT_FALSE(shown.empty());
+      EXPECT_THAT(shown.front(),
+                  IsMessage(ErrorTitle, "Could not save " + file.native() + "\r\n" + reason));
+      EXPECT_THAT(shown, testing::Not(Contains(IsMessage(ProgramTitle, "first time"))));
+      EXPECT_THAT(shown, Contains(IsMessage(ProgramTitle, "Please restart Quorvane.")));
+      ChooseMenu(*window, "mnuF_12");
+      EXPECT_FALSE(window->isVisible());
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(StartUp, ADataFolderClearedInOptionsIsSearchedForAtTheNextStart) {

@@ -203,8 +203,8 @@ TEST_F(Editing, GhostsAndBandsLeaveNoTrailEvenInAnEnlargedView) {
 }
 
 // A ghost is erased with the back buffer, which holds the whole of the last redraw, down to the
-// bottom row of the view's picture. That row lies under the horizontal scroll bar: a building's ghost
-// reaches it from above the bar.
+// bottom row of the view's picture. That row lies under the horizontal scroll bar: a building's
+// ghost reaches it from above the bar.
 TEST_F(Editing, AGhostOnTheBottomRowIsErasedAfterEachRedraw) {
   const auto bottomRow = [](const QImage& picture) {
     return picture.copy(0, picture.height() - 1, picture.width(), 1);

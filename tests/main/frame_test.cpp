@@ -93,6 +93,31 @@ TEST_F(StartUp, OpenAndExitWriteOnlyTheSettingsTheyStore) {
   EXPECT_EQ(stored("PathOpen"), folder.native());
 }
 
+// Each write of the settings waits for the disk, and an open stores its folder each time.
+TEST_F(StartUp, OpenAndExitThatChangeNoSettingLeaveTheSettingsFileAlone) {
+  ASSERT_TRUE(StartEditor());
+  const Path map = sandbox / "a.scm";
+  const MapHandle made = NewMap();
+  EXPECT_EQ(MapSave(made, map.c_str(), FormatHybrid), 1);
+  MapClose(made);
+  OpenFile(map);
+  ChooseMenu(*window, "mnuF_12");
+  const auto stored = FileStamp::Of(RegistryKey::File());
+  ASSERT_TRUE(stored);
+
+  for (int run = 0; run < 2; ++run) {
+    window.reset();
+    ASSERT_TRUE(StartEditor());
+    OpenFile(map);
+    ChooseMenu(*window, "mnuW_6");
+    OpenFile(map);
+    ChooseMenu(*window, "mnuF_12");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(FileStamp::Of(RegistryKey::File()), stored) << run;
+  }
+  EXPECT_EQ(LoadSettings().PathOpen.Folder, sandbox.Work());
+}
+
 TEST_F(StartUp, ASecondEditorLeavesTheFirstOnesFilesAlone) {
   ASSERT_TRUE(StartEditor());
   const Path sound = window->Members(CreateMap()).FileOf("kept.wav");

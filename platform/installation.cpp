@@ -20,7 +20,7 @@ bool WriteInstallPath(const Path& folder) {
   RegistryKey key(GameKey);
   key.Set(InstallPathValue, folder.native());
   key.Set(BroodWarValue, expansion ? "y" : "n");
-  return key.Save();
+  return !key.Save();
 }
 
 Path ReadDataPath() { return RegistryKey(EditorKey).Text("PathData").value_or(""); }

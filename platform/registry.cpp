@@ -18,14 +18,12 @@
 namespace quorvane {
 namespace {
 
-Path RegistryPath() { return ConfigFolder() / "registry.ini"; }
-
 void Load(CSimpleIniA& ini) {
   ini.SetUnicode();
   ini.SetSpaces(false);
   // A path with a line break in it must stay one value.
   ini.SetMultiLine();
-  const auto contents = ReadFile(RegistryPath());
+  const auto contents = ReadFile(RegistryKey::File());
   if (contents && ini.LoadData(std::string(AsText(*contents))) < 0) ini.Reset();
 }
 
@@ -42,9 +40,11 @@ ParsedFile parsed;
 
 }  // namespace
 
+Path RegistryKey::File() { return ConfigFolder() / "registry.ini"; }
+
 RegistryKey::RegistryKey(std::string key) : key_(std::move(key)) {
   const std::scoped_lock lock(parsedLock);
-  const Path file = RegistryPath();
+  const Path file = RegistryKey::File();
   // Stamped before it is read: a change meanwhile makes the next key read it anew.
   const auto stamp = FileStamp::Of(file);
   if (!stamp || parsed.File != file || parsed.Stamp != stamp) {
@@ -81,7 +81,7 @@ void RegistryKey::Set(const std::string& name, std::int32_t number) {
   Set(name, std::to_string(number));
 }
 
-bool RegistryKey::Save() {
+std::error_code RegistryKey::Save() {
   CSimpleIniA ini;
   Load(ini);
   bool changed = false;
@@ -91,16 +91,16 @@ bool RegistryKey::Save() {
     ini.SetValue(key_.c_str(), name.c_str(), text.c_str());
   }
   // The file is flushed to the disk on each write, which costs more than all the rest.
-  if (!changed) return true;
+  if (!changed) return {};
   std::string contents;
   // Through no link that another user planted on the way.
   [[maybe_unused]] const std::error_code ignored = MakeFolders(ConfigFolder());
-  if (ini.Save(contents) < 0) return false;
+  if (ini.Save(contents) < 0) return std::make_error_code(std::errc::not_enough_memory);
   const std::scoped_lock lock(parsedLock);
   // A file written within the same tick of the clock, on a node that the system has handed out
   // again, could bear the stamp of the one parsed before.
   parsed.Stamp.reset();
-  return !ReplaceFile(RegistryPath(), AsBytes(contents));
+  return ReplaceFile(File(), AsBytes(contents));
 }
 
 }  // namespace quorvane

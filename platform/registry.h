@@ -5,6 +5,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include "platform/files.h"
 
 namespace quorvane {
 
@@ -22,8 +25,12 @@ class RegistryKey {
 
   void Set(const std::string& name, const std::string& text);
   void Set(const std::string& name, std::int32_t number);
-  // Writes the values that were set, all or none, and leaves the rest of the file alone.
-  bool Save();
+  // Writes the values that were set, all or none, and leaves the rest of the file alone. Answers
+  // why the file could not be written, or nothing.
+  std::error_code Save();
+
+  // The file that holds every key.
+  static Path File();
 
  private:
   std::string key_;

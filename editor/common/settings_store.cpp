@@ -41,6 +41,10 @@ void SaveSettingString(const char* name, const std::string& text) {
   key.Save();
 }
 
+void SetAll(RegistryKey& key, const Settings& settings) {
+  ForEachSetting(settings, [&key](const char* name, const auto& value) { key.Set(name, value); });
+}
+
 RegistryKey RecentMapsKey() { return RegistryKey(std::string(EditorKey) + "\\RecentMaps"); }
 
 }  // namespace
@@ -48,15 +52,21 @@ RegistryKey RecentMapsKey() { return RegistryKey(std::string(EditorKey) + "\\Rec
 QString ProgramVersion() { return QUORVANE_VERSION; }
 
 void InitSettings() {
-  if (RegistryKey(EditorKey).Text(VersionValue) == QUORVANE_VERSION) return;
+  RegistryKey key(EditorKey);
+  if (key.Text(VersionValue) == QUORVANE_VERSION) return;
 
   Settings defaults;
   defaults.PathOpen.Folder = FindIgnoringCase(GetGameInstallPath(), "maps");
   defaults.PathSave.Folder = defaults.PathOpen.Folder;
   defaults.PathData = ToPath(QCoreApplication::applicationDirPath()) / "data";
   defaults.PathBrushes.Folder = defaults.PathData;
-  SaveSettings(defaults);
-  SaveSettingString(VersionValue, QUORVANE_VERSION);
+  SetAll(key, defaults);
+  key.Set(VersionValue, QUORVANE_VERSION);
+  // Nothing was written, so the next start finds no settings either: saying that new ones were
+  // added would be untrue each time.
+  if (const std::error_code error = key.Save()) {
+    return ReportFileError("save", RegistryKey::File(), error);
+  }
   ShowWarning(
       "This is your first time running a new version of Quorvane.\r\n"
       "New settings have been added to your registry.\r\n"
@@ -81,7 +91,7 @@ Settings LoadSettings() {
 
 void SaveSettings(const Settings& settings) {
   RegistryKey key(EditorKey);
-  ForEachSetting(settings, [&key](const char* name, const auto& value) { key.Set(name, value); });
+  SetAll(key, settings);
   key.Save();
 }
 

@@ -1,4 +1,5 @@
-// The editor's settings and its recent maps, in the registry. Failures to write are not reported.
+// The editor's settings and its recent maps, in the registry. Failures to write are reported only
+// when the defaults are written.
 #pragma once
 
 #include <QString>
@@ -37,7 +38,8 @@ struct Settings {
   Path PathData;
 };
 
-// On the first start of a version, writes the defaults and says so.
+// On the first start of a version, writes the defaults and says so, or says why they could not be
+// written.
 void InitSettings();
 
 // A missing number has its default, and a missing path is empty.

@@ -170,7 +170,7 @@ bool frmMap::FileSaveMapAs(MapHandle hMap, const Path& path, int format) {
 }
 
 void frmMap::MarkChanged(MapHandle hMap) {
-  if (maps_.MapInUse(hMap)) maps_[hMap].MapChanged = true;
+  if (maps_.MapInUse(hMap)) maps_[hMap].MarkChanged();
 }
 
 std::optional<std::string> frmMap::UnitName(int unitType) const {

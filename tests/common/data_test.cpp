@@ -1,7 +1,10 @@
+#include <sys/stat.h>
+
 #include "common/terrain_types.h"
 #include "driver/window_test.h"
 #include "platform/registry.h"
 #include "support/damage.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -92,6 +95,71 @@ TEST_F(Common, DefaultsAreWrittenOncePerVersion) {
   key.Save();
   InitSettings();
   EXPECT_EQ(ReadLimit(UnitLimit), 1650);
+}
+
+// A first start that cannot write the defaults says where and why, and so does every start after
+// it: greeting the new version each time would tell of settings that were never added.
+TEST_F(Common, DefaultsThatCannotBeWrittenAreReportedWithWhy) {
+  namespace fs = std::filesystem;
+  const Path file = RegistryKey::File();
+  const Path folder = file.parent_path();
+  const Path elsewhere = sandbox.Root() / "elsewhere.ini";
+  const std::string settings = Contents(file);
+  Put(elsewhere, settings);
+  struct Case {
+    const char* What;
+    std::function<bool()> Make;  // False when it cannot be tried here.
+    std::string Reason;
+  };
+  const Case cases[] = {
+      {"a folder", [&] { return fs::create_directory(file); }, "A folder has that name."},
+      // Opened, a pipe would wait for a writer for ever.
+      {"a pipe", [&] { return mkfifo(file.c_str(), 0600) == 0; },
+       "It is not a plain file but a device, a pipe or the like, which is not replaced."},
+      {"another user's link",
+       [&] {
+         fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+         return WhyNotOtherUsers().empty() && LinkAs(OtherUser, elsewhere, file);
+       },
+       "The link " + file.native() +
+           " was made by another user in a folder that others may write to, so Quorvane does not "
+           "follow it."},
+      {"in a folder that cannot be written",
+       [&] {
+         Put(file, "");
+         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+         return true;
+       },
+       "The folder cannot be written to."},
+  };
+  std::string untried;
+  for (const Case& each : cases) {
+    fs::remove_all(file);
+    if (!each.Make()) {
+      fs::permissions(folder, fs::perms::owner_all);
+      untried += std::string(each.What) + ": " + WhyNotOtherUsers() + '\n';
+      continue;
+    }
+    const auto before = fs::symlink_status(file).type();
+    for (int start = 0; start < 2; ++start) {
+      const Deadline deadline(30);
+      const WithoutOverride asAnyUser;
+      InitSettings();
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(IsMessage(ErrorTitle,
+                                        "Could not save " + file.native() + "\r\n" + each.Reason)))
+          << each.What;
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(fs::symlink_status(file).type(), before) << each.What;
+    EXPECT_THAT(Listing(folder), ElementsAre("registry.ini")) << each.What;
+  }
+  EXPECT_EQ(Contents(elsewhere), settings);
+
+  fs::remove_all(file);
+  InitSettings();
+  EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ProgramTitle, "first time")));
+  if (!untried.empty()) GTEST_SKIP() << "Not tried, " << untried;
 }
 
 TEST_F(Common, RecentMapsKeepFiveDistinctFileNames) {

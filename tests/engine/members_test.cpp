@@ -97,6 +97,26 @@ TEST_F(Members, AreReadAfreshWhenTheArchiveIsRewrittenBetweenCalls) {
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
+// As by a copy that keeps the times of what it copies: only the time of the change to the node
+// tells. The open archive would read the new bytes, but find its members by the tables that it read
+// before.
+TEST_F(Members, AreFoundAfreshInAnArchiveRewrittenInPlaceToTheSameSizeAndTimes) {
+  MakeArchive("renamed.scm", {{ScenarioMember, Section("DIM ", Words({2, 2}))}, {"b.wav", Sound}});
+  const std::string archives[] = {Contents(Map), Contents("renamed.scm")};
+  ASSERT_EQ(archives[0].size(), archives[1].size());
+  const char* const names[] = {"a.wav", "b.wav"};
+
+  EXPECT_EQ(Extracted("a.wav"), Sound);
+  for (int step = 1; step <= 3; ++step) {
+    const auto written = std::filesystem::last_write_time(Map);
+    Put(Map, archives[step % 2]);
+    std::filesystem::last_write_time(Map, written);
+    EXPECT_EQ(Extracted(names[step % 2]), Sound) << step;
+    EXPECT_THAT(List(), testing::HasSubstr(names[step % 2])) << step;
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
 TEST_F(Members, AreListedInAnArchiveThatHadNoList) {
   // Where only one entry is left, the new member gets it.
   for (const auto& [entries, list] : {std::pair(4, "new.wav\r\n"), std::pair(2, "")}) {

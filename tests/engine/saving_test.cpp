@@ -11,6 +11,7 @@
 #include <functional>
 #include <tuple>
 
+#include "platform/write_errors.h"
 #include "scenario_test.h"
 #include "support/other_users.h"
 
@@ -576,6 +577,27 @@ TEST_F(Saving, SaysWhyItCannotWrite) {
   EXPECT_THAT(Listing("."), ElementsAre("file", "locked", "made.scm", "mounted", "taken.scm"));
   EXPECT_THAT(Listing("locked"), IsEmpty());
   if (!whyNoMount.empty()) GTEST_SKIP() << "A read-only disk was not tried: " << whyNoMount;
+}
+
+// The draft is made, and only the archive in it cannot be: the reason is the system's, not a limit
+// on the size of files. A umask that takes the owner's right to write makes a draft that nobody may
+// write to.
+TEST_F(Saving, SaysWhyItCannotMakeTheArchive) {
+  const MapHandle map = OpenWith("");
+  const std::string reason =
+      DescribeWriteError("limited.scm", std::make_error_code(std::errc::permission_denied));
+  for (int time = 0; time < 2; ++time) {
+    {
+      const WithoutOverride asAnyUser;
+      const mode_t before = umask(0277);
+      EXPECT_EQ(MapSave(map, "limited.scm", FormatHybrid), 0);
+      umask(before);
+    }
+    EXPECT_THAT(messages.Take(), ElementsAre(IsMessage("MapSave - Could not open archive",
+                                                       "limited.scm\r\n" + reason)));
+  }
+  EXPECT_THAT(Listing("."), ElementsAre("made.scm"));
+  EXPECT_EQ(MapSave(map, "limited.scm", FormatHybrid), 1);
 }
 
 TEST_F(Saving, ReportsWhatCannotBeWritten) {

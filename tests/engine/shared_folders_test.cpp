@@ -179,7 +179,7 @@ TEST_F(SharedFolders, TheNextSaveRemovesTheDraftsOfAKilledSaveThere) {
   // Without a data folder, the map is the only file that a save writes.
   RegistryKey key(EditorKey);
   key.Set("PathData", "");
-  ASSERT_TRUE(key.Save());
+  ASSERT_FALSE(key.Save());
   for (const auto& [mode, folderOfDrafts] :
        {std::pair(SharedMode, true), {StickyMode, false}, {mode_t{0755}, false}}) {
     const Path shared = MakeShared("shared" + std::to_string(mode), mode);
@@ -347,7 +347,7 @@ TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
          setenv("XDG_CONFIG_HOME", d.c_str(), 1);
          RegistryKey key(EditorKey);
          key.Set("PathOpen", "/maps");
-         const bool saved = key.Save();
+         const bool saved = !key.Save();
          setenv("XDG_CONFIG_HOME", (sandbox.Root() / "config").c_str(), 1);
          return saved ? 1 : 0;
        }},

@@ -1,9 +1,13 @@
 // A newcomer's first map, made in the real program under a real window manager.
 
+#include <QDeadlineTimer>
+#include <QThread>
 #include <array>
+#include <chrono>
 
 #include "archive/archive.h"
 #include "platform/installation.h"
+#include "platform/registry.h"
 #include "running_editor.h"
 #include "support/engine_test.h"
 
@@ -30,7 +34,24 @@ constexpr QPoint HighDirtCell(112, 16);
 constexpr TerrainCode HighDirt = 4;
 
 constexpr char MapWindow[] = "Quorvane - [First Steps.scm]";
+constexpr char UntitledWindow[] = "Quorvane - [Untitled.scm]";
 constexpr char SoundMember[] = R"(staredit\wav\startup.wav)";
+
+// Ten seconds apart, backups are due twice in the first and once in the second.
+constexpr std::chrono::seconds Unchanged{25};
+constexpr std::chrono::seconds BackedUpWithin{20};
+
+// Whether the condition holds at the end of that time, asking it meanwhile; `until` stops at the
+// first true answer, `throughout` at the first false.
+enum class Watch { Until, Throughout };
+bool Watched(Watch watch, std::chrono::milliseconds time, const std::function<bool()>& condition) {
+  const QDeadlineTimer deadline(time);
+  for (;;) {
+    const bool holds = condition();
+    if (holds == (watch == Watch::Until) || deadline.hasExpired()) return holds;
+    QThread::msleep(10);
+  }
+}
 
 class Journey : public testing::Test {
  protected:
@@ -66,11 +87,7 @@ class Journey : public testing::Test {
     editor->ClickItem("lstTilesets", "Jungle");
     editor->ClickItem("lstTerrain_4", "Dirt");
     editor->Click("cmdOK");
-    // The first backup asks about the missing start locations, and no later one does. Waiting for
-    // it here keeps it from ever taking a key that is meant for another window.
-    editor->In("Save Warning");
-    editor->Press("Return");
-    editor->In("Quorvane - [Untitled.scm]");
+    editor->In(UntitledWindow);
   }
 
   void PaintHill() {
@@ -80,6 +97,11 @@ class Journey : public testing::Test {
     editor->Enter("numBrushWidth", "3");
     editor->Enter("numBrushHeight", "3");
     editor->Click("picMap", HillTop);
+    // The backup after this first change asks about the missing start locations, and no later one
+    // does. Waiting for it here keeps it from ever taking a key that is meant for another window.
+    editor->In("Save Warning");
+    editor->Press("Return");
+    editor->In(UntitledWindow);
   }
 
   void Place(const Placement& unit, const QStringList& foldersToOpen) {
@@ -289,6 +311,49 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
   ExpectLocation(hMap);
   ExpectTriggerAndForces(hMap);
   ExpectBriefingAndMarineSettings(hMap);
+  DLLClose();
+}
+
+// After a crash the backup may hold the only copy of the lost work. Opening the map again, even
+// for a look, leaves that copy alone until the map changes.
+TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
+  const Path map = sandbox / "Lost Work.scm";
+  const Path backup = sandbox / "Lost Work.bak.scm";
+  RegistryKey key(EditorKey);
+  key.Set("PathData", (app / "data").native());
+  key.Save();
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  {
+    const MessageRecorder questions;
+    const MapHandle hMap = NewMap();
+    const std::array<std::uint8_t, PlayerCount> nobody{};
+    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
+    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    UnitAdd(hMap, StartLocation.Type, 0, 300, 300);
+    ASSERT_EQ(MapSave(hMap, backup.c_str(), FormatHybrid), 1);
+    MapClose(hMap);
+  }
+  DLLClose();
+  const std::string lostWork = Contents(backup);
+
+  Start();
+  editor->In("MessageBox");  // About the new settings.
+  editor->Press("Return");
+  editor->In("frmMap");
+  editor->Press("ctrl+o");
+  ChooseFile(map);
+  editor->In("Quorvane - [Lost Work.scm]");
+  EXPECT_TRUE(Watched(Watch::Throughout, Unchanged, [&] { return Contents(backup) == lostWork; }));
+  Place(Marine, {"Terran", "Ground"});
+  EXPECT_TRUE(Watched(Watch::Until, BackedUpWithin, [&] { return Contents(backup) != lostWork; }));
+  editor->Press("alt+F4");
+  editor->In("Quorvane Editor");
+  editor->Press("alt+n");
+  editor->ExpectCleanExit();
+
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  const MapHandle hMap = OpenMap(backup);
+  ExpectUnit(hMap, Marine);
   DLLClose();
 }
 

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QScrollBar>
 
 #include "main_window_test.h"
@@ -191,6 +192,40 @@ TEST_F(CustomBrushes, FailedLoadOrSaveIsReportedAndChangesNothing) {
   Choose("cmdSave", sandbox / "large.qvb");
   EXPECT_THAT(messages.Take(), ElementsAre(IsMessage(ErrorTitle, "Could not save")));
   EXPECT_THAT(Listing(sandbox.Work()), ElementsAre("mine.qvb"));
+}
+
+// The window keeps one file dialog, which each request sets up anew: with its own title, and with
+// the keys going to the name, wherever the last request left the focus.
+TEST_F(CustomBrushes, EachFileDialogHasItsTitleAndTakesTheTypedName) {
+  NewBrush("A");
+  const Path file = sandbox / "typed.qvb";
+  const auto request = [&](const QString& button, const QString& title, bool typeName) {
+    WhileModal(
+        "cdlMain", [&] { Click(brushes, button); },
+        [&](QWidget& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), title);
+          if (typeName) {
+            Type(dialog, ToText(file));
+            Press(dialog, Qt::Key_Return);
+          } else {
+            // A click on the files, as before choosing one.
+            for (auto* files : dialog.findChildren<QAbstractItemView*>()) {
+              if (files->isVisible() && files->objectName().endsWith("View")) Click(*files);
+            }
+          }
+          if (dialog.isVisible()) dialog.close();
+        });
+  };
+  for (int time = 0; time < 2; ++time) {
+    std::filesystem::remove(file);  // Or the dialog would ask before replacing it.
+    request("cmdSave", "Save Custom Brushes", false);
+    request("cmdSave", "Save Custom Brushes", true);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    request("cmdLoad", "Open Custom Brushes", false);
+    request("cmdLoad", "Open Custom Brushes", true);
+  }
+  EXPECT_THAT(Rows(list), ElementsAre("A", "A", "A", "A"));
+  EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
 class TilePalette : public TerrainWindows {

@@ -324,6 +324,7 @@ TEST_F(Files, WithoutADataFolderNothingOfItsIsWrittenElsewhere) {
   EXPECT_TRUE(Contents(file) == before);
   messages.WillAnswer({Answer::Yes});
   Save();
+  PlaceUnit();
   TenSecondsPass();
   EXPECT_THAT(Listing("."), ElementsAre("sounds.bak.scm", "sounds.scm"));
   SetDataPath(sandbox.Data());
@@ -767,17 +768,63 @@ TEST_F(Files, EachOpenDialogStartsAfreshAndLeavesNothingShown) {
   }
 }
 
+// A backup after a crash may hold the only copy of the work that was lost: an unchanged map leaves
+// it alone, and a map is backed up once for each change that is in no file.
+TEST_F(Files, OnlyChangesThatNoFileHoldsAreBackedUp) {
+  const Path file = MakeFile("map.scm");
+  const std::string lostWork = "the work of a run that crashed";
+  Put("map.bak.scm", lostWork);
+  Put("Untitled.bak.scm", lostWork);
+  OpenFile(file);
+  CreateMap();
+  TenSecondsPass();
+  TenSecondsPass();
+  // The new map's players have no start locations, which only a backup would ask about.
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(Contents("map.bak.scm"), lostWork);
+  EXPECT_EQ(Contents("Untitled.bak.scm"), lostWork);
+
+  ChooseMenu(*window, "mnuW_0");
+  PlaceUnit();
+  TenSecondsPass();
+  EXPECT_EQ(UnitsIn("map.bak.scm"), 1u);
+  EXPECT_EQ(Contents("Untitled.bak.scm"), lostWork);
+
+  // Neither what a backup holds already nor what a save wrote is backed up again.
+  const auto backedUp = FileStamp::Of("map.bak.scm");
+  TenSecondsPass();
+  Save();
+  TenSecondsPass();
+  PlaceUnit();
+  Save();
+  TenSecondsPass();
+  EXPECT_EQ(FileStamp::Of("map.bak.scm"), backedUp);
+  EXPECT_EQ(UnitsIn(file), 2u);
+
+  // An undo after a save is a change that no file holds.
+  Press(*window, Qt::Key_Z, Qt::ControlModifier);
+  TenSecondsPass();
+  EXPECT_EQ(UnitsIn("map.bak.scm"), 1u);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
 TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {
   OpenFile(MakeFile("named.scx"));
-  UnitAdd(CreateMap(), MineralField, 0, 100, 100);
+  PlaceUnit();
+  CreateMap();
+  PlaceUnit(MineralField);
   messages.WillAnswer({Answer::No, Answer::Yes});
   TenSecondsPass();
   const auto defaultsToNo = Field(&Message::Default, Answer::No);
   EXPECT_THAT(messages.Take(), ElementsAre(defaultsToNo, defaultsToNo));
   EXPECT_THAT(Listing("."), ElementsAre("Untitled.bak.scm", "named.bak.scx", "named.scx"));
   EXPECT_TRUE(HasUnsavedChanges());
+  // The backup holds the repair that the Yes made while it was written.
+  const auto repaired = FileStamp::Of("Untitled.bak.scm");
+  TenSecondsPass();
+  EXPECT_EQ(FileStamp::Of("Untitled.bak.scm"), repaired);
 
-  UnitAdd(window->CurrentMap(), MineralField, 0, 200, 100);
+  PlaceUnit(MineralField);
   TenSecondsPass();
   EXPECT_THAT(messages.Take(), IsEmpty());
   EXPECT_EQ(UnitsIn("Untitled.bak.scm"), 2u);
@@ -786,6 +833,7 @@ TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {
 TEST_F(Files, AFailingBackupIsReportedOnceUntilOneSucceeds) {
   OpenFile(MakeFile("map.scm"));
   for (int round = 0; round < 2; ++round) {
+    PlaceUnit();
     {
       const FileSizeLimit fullDisk(100);
       TenSecondsPass();
@@ -793,11 +841,13 @@ TEST_F(Files, AFailingBackupIsReportedOnceUntilOneSucceeds) {
     }
     TenSecondsPass();
     EXPECT_THAT(messages.Take(), SizeIs(1));
+    EXPECT_EQ(UnitsIn("map.bak.scm"), round + 1u);
   }
 }
 
 TEST_F(Files, ABackupWaitsForTheMouseAndForASave) {
   const MapHandle hMap = OpenFile(MakeFile("map.scm"));
+  PlaceUnit();
   MouseDown(View(), {10, 10});
   TenSecondsPass();
   MouseUp(View(), {10, 10});

@@ -1,9 +1,12 @@
 // Start-up, the view, and the way from the menus to the other windows.
 
+#include <sys/stat.h>
+
 #include <QToolButton>
 
 #include "main_window_test.h"
 #include "platform/registry.h"
+#include "support/other_users.h"
 
 namespace quorvane {
 namespace {
@@ -90,6 +93,31 @@ TEST_F(StartUp, OpenAndExitWriteOnlyTheSettingsTheyStore) {
   EXPECT_EQ(stored("PathOpen"), folder.native());
 }
 
+// Each write of the settings waits for the disk, and an open stores its folder each time.
+TEST_F(StartUp, OpenAndExitThatChangeNoSettingLeaveTheSettingsFileAlone) {
+  ASSERT_TRUE(StartEditor());
+  const Path map = sandbox / "a.scm";
+  const MapHandle made = NewMap();
+  EXPECT_EQ(MapSave(made, map.c_str(), FormatHybrid), 1);
+  MapClose(made);
+  OpenFile(map);
+  ChooseMenu(*window, "mnuF_12");
+  const auto stored = FileStamp::Of(RegistryKey::File());
+  ASSERT_TRUE(stored);
+
+  for (int run = 0; run < 2; ++run) {
+    window.reset();
+    ASSERT_TRUE(StartEditor());
+    OpenFile(map);
+    ChooseMenu(*window, "mnuW_6");
+    OpenFile(map);
+    ChooseMenu(*window, "mnuF_12");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(FileStamp::Of(RegistryKey::File()), stored) << run;
+  }
+  EXPECT_EQ(LoadSettings().PathOpen.Folder, sandbox.Work());
+}
+
 TEST_F(StartUp, ASecondEditorLeavesTheFirstOnesFilesAlone) {
   ASSERT_TRUE(StartEditor());
   const Path sound = window->Members(CreateMap()).FileOf("kept.wav");
@@ -128,6 +156,49 @@ TEST_F(StartUp, AMissingGameIsSearchedFor) {
   EXPECT_THAT(messages.Take(), Contains(IsMessage(ProgramTitle, "Please restart Quorvane.")));
   EXPECT_EQ(GetGameInstallPath(), AppFolder() / "game");
   EXPECT_TRUE(ReadBroodWarFlag());
+}
+
+// Without settings there is neither data folder nor game: the user is asked for both, but cannot
+// store either. The data folder is given up, the game found for this run.
+TEST_F(StartUp, SettingsThatCannotBeWrittenAreReportedAndTheEditorRuns) {
+  namespace fs = std::filesystem;
+  const Path file = RegistryKey::File();
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::create_directory(file); }, "A folder has that name."},
+      {[&] { mkfifo(file.c_str(), 0600); },
+       "It is not a plain file but a device, a pipe or the like, which is not replaced."},
+  };
+  for (const auto& [make, reason] : cases) {
+    fs::remove(file);
+    make();
+    for (int start = 0; start < 2; ++start) {
+      const Deadline deadline(60);  // Whatever a pipe holds up.
+      window = std::make_unique<frmMap>();
+      QTimer user;
+      user.callOnTimeout([] {
+        if (QWidget* dialog = ShownWindow("cdlMain")) {
+          TypeFileName(*dialog, dialog->windowTitle() == "Find StarDat.mpq"
+                                    ? AppFolder() / "game/StarDat.mpq"
+                                    : Path());
+        }
+      });
+      user.start();
+      bool started = false;
+      WhileModal(
+          "frmSplash", [&] { started = window->Start(); }, [](QWidget& splash) { splash.hide(); });
+      EXPECT_TRUE(started);
+      EXPECT_TRUE(WaitFor([this] { return window->isVisible(); }));
+      const std::vector<Message> shown = messages.Take();
+      ASSERT_FALSE(shown.empty());
+      EXPECT_THAT(shown.front(),
+                  IsMessage(ErrorTitle, "Could not save " + file.native() + "\r\n" + reason));
+      EXPECT_THAT(shown, testing::Not(Contains(IsMessage(ProgramTitle, "first time"))));
+      EXPECT_THAT(shown, Contains(IsMessage(ProgramTitle, "Please restart Quorvane.")));
+      ChooseMenu(*window, "mnuF_12");
+      EXPECT_FALSE(window->isVisible());
+    }
+  }
+  EXPECT_TRUE(fs::is_fifo(file));
 }
 
 TEST_F(StartUp, ADataFolderClearedInOptionsIsSearchedForAtTheNextStart) {

@@ -10,6 +10,7 @@ using testing::SizeIs;
 
 constexpr int Marine = 0;
 constexpr int Zergling = 37;
+constexpr int CommandCenter = 106;
 constexpr Mouse RightButton{Qt::RightButton};
 
 MATCHER_P2(IsAt, x, y, "") { return arg.X == x && arg.Y == y; }
@@ -199,6 +200,25 @@ TEST_F(Editing, GhostsAndBandsLeaveNoTrailEvenInAnEnlargedView) {
   Click(View(), QPoint(400, 400), {Qt::MiddleButton});
   MouseUp(View(), {400, 400});
   EXPECT_EQ(Picture(), clean);
+}
+
+// A ghost is erased with the back buffer, which holds the whole of the last redraw, down to the
+// bottom row of the view's picture. That row lies under the horizontal scroll bar: a building's
+// ghost reaches it from above the bar.
+TEST_F(Editing, AGhostOnTheBottomRowIsErasedAfterEachRedraw) {
+  const auto bottomRow = [](const QImage& picture) {
+    return picture.copy(0, picture.height() - 1, picture.width(), 1);
+  };
+  const int barHeight = Find(*window, "hsbMap").height();
+  for (int time = 0; time < 2; ++time) {
+    Control(Qt::Key_G);
+    const QImage drawn = Picture();
+    PickUnit(CommandCenter);
+    MouseMove(View(), {200, drawn.height() - barHeight - 1});
+    EXPECT_NE(bottomRow(Picture()), bottomRow(drawn));
+    DropTool();
+    EXPECT_EQ(Picture(), drawn);
+  }
 }
 
 TEST_F(Editing, AFullTableShowsNothingAsPlaced) {

@@ -152,7 +152,7 @@ TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
     RegistryKey key(EditorKey);
     key.Set("PathOpen", text);
     key.Set("MAX_UNIT", 3000);
-    ASSERT_TRUE(key.Save());
+    ASSERT_EQ(key.Save(), std::error_code());
     EXPECT_EQ(RegistryKey(EditorKey).Text("pathopen"), text);
     EXPECT_EQ(ReadDataPath(), "");
   }
@@ -163,7 +163,7 @@ TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
 TEST_F(Platform, AnotherProgramsChangeToTheRegistryIsReadAtOnce) {
   RegistryKey key(EditorKey);
   key.Set("MAX_UNIT", 3000);
-  ASSERT_TRUE(key.Save());
+  ASSERT_EQ(key.Save(), std::error_code());
   ASSERT_EQ(ReadLimit(UnitLimit), 3000);
   // Rewritten in place, to the same length, as a text editor might; its clock has moved on.
   const Path file = ConfigFolder() / "registry.ini";
@@ -174,7 +174,7 @@ TEST_F(Platform, AnotherProgramsChangeToTheRegistryIsReadAtOnce) {
   fs::last_write_time(file, written + std::chrono::seconds(1));
   EXPECT_EQ(ReadLimit(UnitLimit), 2999);
   key.Set("MAX_UNIT", 2998);
-  ASSERT_TRUE(key.Save());
+  ASSERT_EQ(key.Save(), std::error_code());
   EXPECT_EQ(ReadLimit(UnitLimit), 2998);
 }
 

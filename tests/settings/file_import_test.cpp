@@ -93,6 +93,19 @@ class FileImportWithoutItsProgram : public FileImport {
   FileImportWithoutItsProgram() : FileImport(SoundProgramOutput(AppFolder() / "absent")) {}
 };
 
+// Its program, in the work folder, ends by a signal once it has read the sound's header.
+class FileImportWithACrashingProgram : public FileImport {
+ protected:
+  FileImportWithACrashingProgram() : FileImport(SoundProgramOutput(Path(".") / Program)) {}
+
+  static void CrashWith(const std::string& signal) {
+    Put(Program, "#!/bin/sh\nulimit -c 0\nhead -c 12 >/dev/null\nkill -" + signal + " $$\n");
+    std::filesystem::permissions(Program, std::filesystem::perms::owner_all);
+  }
+
+  static constexpr char Program[] = "crashing-sound";
+};
+
 // Plays through the system's device, which a sound server of the test's own provides.
 class FileImportOnAServer : public FileImport {
  protected:
@@ -321,6 +334,24 @@ TEST_F(FileImportWithoutItsProgram, ItIsNamedAtEachPlay) {
     EXPECT_THAT(messages.Take(), missing);
     Click(window, "cmdPlay");
     EXPECT_THAT(messages.Take(), missing);
+  });
+}
+
+// A program that a signal ends has no exit code of its own, whatever number the system gives in its
+// place: the signals of an illegal instruction and of a quit are 4 and 3, the program's codes for a
+// lost and for a missing device.
+TEST_F(FileImportWithACrashingProgram, ItIsNamedAtEachPlay) {
+  Put(members.FileOf(Boom), Contents(AppFolder() / "data/startup.wav"));
+  Manage([&] {
+    ClickRow(files, 0);
+    for (const char* signal : {"ILL", "QUIT", "SEGV", "KILL"}) {
+      CrashWith(signal);
+      Click(window, "cmdPlay");
+      EXPECT_TRUE(WaitForChildProcesses());
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(IsMessage(ProgramTitle, "is missing or would not run.")))
+          << signal;
+    }
   });
 }
 

@@ -155,7 +155,7 @@ bool FileCommands::Save(MapHandle hMap, const Path& path, int format) {
   if (!WriteMapFile(hMap, path, format, map.Members)) return false;
   map.Written.insert(path);
   map.MembersIncomplete = false;
-  map.MapChanged = false;
+  map.MarkSaved();
   return true;
 }
 
@@ -183,6 +183,7 @@ void FileCommands::FileAutoSave() {
 
 void FileCommands::Backup(MapHandle hMap) {
   OpenMapEntry& map = maps_[hMap];
+  if (!map.BackupDue) return;
   bool failed = false;
   // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
   const MessagePresenter quiet([&](Message message) {
@@ -197,6 +198,8 @@ void FileCommands::Backup(MapHandle hMap) {
   const auto [file, format] = BackupTarget(hMap, map.MapPath);
   const bool saved = MapSave(hMap, file.c_str(), format);
   map.BackupFailing = !saved && (failed || map.BackupFailing);
+  // After the save: a repair that a question made during it is in the backup too.
+  if (saved) map.BackupDue = false;
 }
 
 }  // namespace quorvane

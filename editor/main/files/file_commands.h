@@ -30,7 +30,7 @@ class FileCommands : public QObject {
 
   bool FileSaveMapAs(MapHandle hMap, const Path& path, int format);
 
-  // While started, backs up every open map every ten seconds.
+  // While started, backs up every ten seconds each open map that has changes in no file yet.
   void StartBackups();
   void StopBackups() { backupTimer_.stop(); }
 

@@ -19,11 +19,17 @@ inline constexpr int MaxOpenMaps = 5;
 
 struct OpenMapEntry {
   QString MapTitle() const { return GetFileName(MapPath); }
+  void MarkChanged() { MapChanged = BackupDue = true; }
+  // A save has written every change.
+  void MarkSaved() { MapChanged = BackupDue = false; }
 
   MemberFolder Members;
   Path MapPath;
   bool MapNamed = false;
   bool MapChanged = false;
+  // Changes that are in no file yet, not even the backup. Without them a backup would only replace
+  // one that may hold the work of a run that crashed.
+  bool BackupDue = false;
   bool MembersIncomplete = false;  // A save would drop members that could not be extracted.
   std::set<Path> Written;          // The files that this map has been saved to.
 

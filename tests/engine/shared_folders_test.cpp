@@ -40,21 +40,6 @@ struct stat StatusOf(const Path& file) {
 
 class SharedFolders : public ScenarioTest {
  protected:
-  // A folder of the user's own that nobody else can enter, with a file in it that must stay theirs.
-  void MakePrivateFile() {
-    fs::create_directory(privateFolder);
-    fs::permissions(privateFolder, fs::perms::owner_all);
-    Put(secret, "the user's secret");
-    fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
-  }
-
-  void ExpectSecretKept() {
-    const struct stat status = StatusOf(secret);
-    EXPECT_EQ(status.st_uid, geteuid());
-    EXPECT_EQ(status.st_mode & 07777, 0600U);
-    EXPECT_EQ(Contents(secret), "the user's secret");
-  }
-
   // A folder that the user owns and everyone may write to.
   Path MakeShared(const std::string& name, mode_t mode) {
     const Path folder = sandbox / name;
@@ -78,7 +63,6 @@ class SharedFolders : public ScenarioTest {
   }
 
   const Path privateFolder = sandbox / "private";
-  const Path secret = privateFolder / "secret";
 };
 
 // The other user's step: every draft in the folder is taken away, and a link to the user's secret
@@ -124,7 +108,7 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
       {"a folder that everyone may write to", SharedMode, geteuid()},
       {"a folder of the other user's", 0755, OtherUser},
   };
-  MakePrivateFile();
+  const Secret secret(privateFolder);
   Put("sound.wav", "a sound");
   const MapHandle hMap = OpenWith("");
   for (const Case& each : cases) {
@@ -139,7 +123,7 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
       const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       int saved = 0;
       {
-        const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret, pipe));
+        const OtherUsersLoop swapper(OtherUser, SwapDrafts(folder, secret.File(), pipe));
         ASSERT_TRUE(swapper.Runs());
         const Deadline deadline(120);
         for (int save = 0; save < 30; ++save) {
@@ -158,7 +142,7 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
         }
       }
       close(folder);
-      ExpectSecretKept();
+      secret.ExpectKept();
       // Each save took place, whatever the other user did to its drafts.
       EXPECT_EQ(saved, 30) << each.What << pipe;
       const std::vector<std::string> names = Listing(shared);
@@ -302,7 +286,7 @@ TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
 TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
   // Without another user, only the user's own link is tried.
   const std::string whyAlone = WhyNotOtherUsers();
-  MakePrivateFile();
+  const Secret secret(privateFolder);
   Put(privateFolder / "Duel.scm", "the old map");
   const Path shared = MakeShared("shared", StickyMode);
   if (whyAlone.empty()) {
@@ -355,7 +339,7 @@ TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
   for (const Writer& writer : std::span(writers).first(whyAlone.empty() ? std::size(writers) : 0)) {
     EXPECT_EQ(writer.Write(shared / "d"), 0) << writer.What;
     EXPECT_EQ(Listing(privateFolder), before) << writer.What;
-    ExpectSecretKept();
+    secret.ExpectKept();
     EXPECT_EQ(Contents(privateFolder / "Duel.scm"), "the old map");
     // Whatever else a message says, such as the name of the member, it names the link.
     for (const Message& message : messages.Take()) {

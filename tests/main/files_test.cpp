@@ -458,12 +458,7 @@ TEST_F(Files, AnotherUsersFilesInASharedFolderAreNotReplaced) {
 // open. Their folder is put aside whole, and the editor keeps to the folder that it made itself.
 TEST_F(Files, AMemberFolderIsOnlyTheOneThatTheEditorMade) {
   if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
-  const Path secrets = sandbox.Root() / "secrets";
-  fs::create_directory(secrets);
-  fs::permissions(secrets, fs::perms::owner_all);
-  const Path secret = secrets / "secret.txt";
-  Put(secret, "root's secret");
-  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  const Secret secret(sandbox.Root() / "secrets");
   const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
   const Path data = sandbox.Data();
   const Path members = data / "0";
@@ -509,10 +504,10 @@ TEST_F(Files, AMemberFolderIsOnlyTheOneThatTheEditorMade) {
       // Into the editor's folder they cannot write. Where the data folder has no sticky bit, they
       // can move it and put a folder of their own at its name.
       const bool planted = RunAs(OtherUser, [&] {
-        if (symlinkat(secret.c_str(), dataFolder, "0/stolen.wav") == 0) return true;
+        if (symlinkat(secret.File().c_str(), dataFolder, "0/stolen.wav") == 0) return true;
         return renameat(dataFolder, "0", dataFolder, "0.moved") == 0 &&
                mkdirat(dataFolder, "0", 0777) == 0 &&
-               symlinkat(secret.c_str(), dataFolder, "0/stolen.wav") == 0;
+               symlinkat(secret.File().c_str(), dataFolder, "0/stolen.wav") == 0;
       });
       EXPECT_EQ(planted, !sticky);
       PlaceUnit();
@@ -538,9 +533,7 @@ TEST_F(Files, AMemberFolderIsOnlyTheOneThatTheEditorMade) {
     }
   }
   close(dataFolder);
-  EXPECT_EQ(Contents(secret), "root's secret");
-  EXPECT_EQ(statusOf(secret).st_uid, 0u);
-  EXPECT_EQ(statusOf(secret).st_mode & 07777, 0600u);
+  secret.ExpectKept();
 }
 
 // Where another user's folder at the name can be put aside by no one but them, as in a shared

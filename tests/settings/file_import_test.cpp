@@ -520,12 +520,7 @@ TEST_F(FileImportHeard, AGameSoundIsFetchedOnceAndOnlyFromASourceInReach) {
 TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
   if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
   namespace fs = std::filesystem;
-  const Path secrets = sandbox.Root() / "secrets";
-  fs::create_directory(secrets);
-  fs::permissions(secrets, fs::perms::owner_all);
-  const Path secret = secrets / "secret.txt";
-  Put(secret, "root's secret");
-  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  const Secret secret(sandbox.Root() / "secrets");
   Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
   const std::string cached = "sound^Bullet^BlastCan.wav";
   const Path data = sandbox.Data();
@@ -538,7 +533,9 @@ TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
     return std::pair(status.st_uid, status.st_mode & 07777);
   };
   const std::string link = "sounds/" + cached;
-  const auto plant = [&] { return symlinkat(secret.c_str(), dataFolder, link.c_str()) == 0; };
+  const auto plant = [&] {
+    return symlinkat(secret.File().c_str(), dataFolder, link.c_str()) == 0;
+  };
   const auto takeName = [&](mode_t mode) {
     return mkdirat(dataFolder, "sounds", mode) == 0 &&
            fchmodat(dataFolder, "sounds", mode, 0) == 0 && plant();
@@ -591,8 +588,7 @@ TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
     }
   }
   close(dataFolder);
-  EXPECT_EQ(Contents(secret), "root's secret");
-  EXPECT_EQ(ownerOf(secret), std::pair(0u, 0600u));
+  secret.ExpectKept();
 }
 
 // Where their folder can be put aside by no one but them, no sound is fetched into it.

@@ -1,11 +1,14 @@
 #include "support/other_users.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+
+#include "support/sandbox.h"
 
 namespace quorvane {
 namespace {
@@ -93,6 +98,22 @@ std::string WhyNoMountNamespace() {
   const int error = child > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : errno;
   return std::string("this user may not mount, not even in a user namespace of its own: ") +
          std::strerror(error);
+}
+
+Secret::Secret(const Path& folder) : file_(folder / "secret.txt") {
+  namespace fs = std::filesystem;
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_all);
+  Put(file_, "the user's secret");
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+void Secret::ExpectKept() const {
+  struct stat status {};
+  ASSERT_EQ(lstat(file_.c_str(), &status), 0) << file_;
+  EXPECT_EQ(status.st_uid, geteuid()) << file_;
+  EXPECT_EQ(status.st_mode & 07777, 0600U) << file_;
+  EXPECT_EQ(Contents(file_), "the user's secret");
 }
 
 bool RunAs(uid_t owner, const std::function<bool()>& work) {

@@ -21,6 +21,19 @@ std::string WhyNotOtherUsers();
 // as `owner` alone, in a folder that it may write to. False when that failed.
 bool LinkAs(uid_t owner, const Path& target, const Path& link);
 
+// What another user is after: a file of the user's own that nobody else may read, in a folder that
+// nobody else may enter, made in `folder`.
+class Secret {
+ public:
+  explicit Secret(const Path& folder);
+  const Path& File() const { return file_; }
+  // Fails the test unless the file is as it was made: the user's, private, and unchanged.
+  void ExpectKept() const;
+
+ private:
+  Path file_;
+};
+
 // Runs `work` in a child process that has become `owner` alone, as that user would run it, and
 // answers whether it returned true. Descriptors that this process opened stay open in the child,
 // so the other user needs no way through the folders above them.

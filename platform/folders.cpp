@@ -18,8 +18,7 @@ namespace quorvane {
 namespace {
 
 constexpr mode_t OwnerOnly = 0700;
-// A descriptor's name, and the link of the process's own that tells where it leads now.
-constexpr char Descriptors[] = "/dev/fd";
+// The link of the process's own that tells where a descriptor leads now.
 constexpr char DescriptorLinks[] = "/proc/self/fd";
 // Another user may take the name again after each freeing. After this many times it counts as
 // taken for good.
@@ -62,17 +61,31 @@ void DeleteFilesIn(int folder) {
   }
 }
 
+// Empties the folder `name` of `parent`, and answers whether it was a folder.
+bool EmptyAt(int parent, const std::string& name) {
+  const int folder =
+      openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (folder < 0) {
+    // A link in the folder's place, which O_NOFOLLOW refused. A file there is no folder to empty.
+    struct stat status {};
+    if ((errno == ELOOP || errno == ENOTDIR) &&
+        fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode)) {
+      unlinkat(parent, name.c_str(), 0);
+    }
+    return false;
+  }
+  DeleteFilesIn(folder);
+  close(folder);
+  return true;
+}
+
 // Deletes this user's own leftover at the name: a file, a link, or a folder of files. False when
 // something stays there.
 bool DeleteOwn(int parent, const std::string& name, const struct stat& status) {
   if (status.st_uid != geteuid()) return false;
   if (!S_ISDIR(status.st_mode)) return unlinkat(parent, name.c_str(), 0) == 0;
-  const int folder =
-      openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (folder < 0) return false;
-  DeleteFilesIn(folder);
-  close(folder);
-  return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+  return EmptyAt(parent, name) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 // Renames whatever stands at the name to a name of its own, which nothing stands at yet.
@@ -93,42 +106,6 @@ std::error_code FreeName(int parent, const std::string& name) {
   }
   if (DeleteOwn(parent, name, status)) return {};
   return PutAside(parent, name);
-}
-
-// Empties the folder `name` of `parent`, and answers whether it was a folder.
-bool EmptyAt(int parent, const std::string& name) {
-  const int descriptor =
-      openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    // A link in the folder's place, which O_NOFOLLOW refused. A file there is no folder to empty.
-    struct stat status {};
-    if ((errno == ELOOP || errno == ENOTDIR) &&
-        fstatat(parent, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISLNK(status.st_mode)) {
-      unlinkat(parent, name.c_str(), 0);
-    }
-    return false;
-  }
-  DIR* listing = fdopendir(descriptor);
-  if (!listing) {
-    close(descriptor);
-    return false;
-  }
-  // Names, then deletions: a folder that changes while it is read may skip or repeat entries.
-  std::vector<std::string> names;
-  while (const dirent* entry = readdir(listing)) {
-    const std::string_view entryName = entry->d_name;
-    if (entryName != "." && entryName != "..") names.emplace_back(entryName);
-  }
-  for (const std::string& each : names) {
-    struct stat status {};
-    if (fstatat(descriptor, each.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !S_ISDIR(status.st_mode)) {
-      unlinkat(descriptor, each.c_str(), 0);
-    }
-  }
-  closedir(listing);
-  return true;
 }
 
 }  // namespace
@@ -156,14 +133,14 @@ OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
 
 OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
   OwnFolder made;
-  const std::string name = path.filename();
-  const int parent = open(path.has_parent_path() ? path.parent_path().c_str() : ".",
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (name.empty() || parent < 0) {
-    error = name.empty() ? std::make_error_code(std::errc::invalid_argument) : LastError();
-    if (parent >= 0) close(parent);
+  // Through no link that another user planted on the way.
+  const Destination place(path, false);
+  const std::string& name = place.Name();
+  if (place.Error() || name == "." || name == "..") {
+    error = place.Error() ? place.Error() : std::make_error_code(std::errc::invalid_argument);
     return made;
   }
+  const int parent = place.Folder();
   error = std::make_error_code(std::errc::file_exists);
   for (int attempt = 0; attempt < MakeAttempts; ++attempt) {
     if (const auto freed = FreeName(parent, name)) {
@@ -197,14 +174,15 @@ OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
     }
     made = OwnFolder();
   }
-  close(parent);
   return made;
 }
 
 OwnFolder OwnFolder::Existing(const Path& path) {
   OwnFolder kept;
-  const int folder =
-      open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const Destination place(path, false);
+  if (place.Error()) return kept;
+  const int folder = openat(place.Folder(), place.Name().c_str(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat status {};
   if (folder < 0) return kept;
   if (fstat(folder, &status) == 0 && status.st_uid == geteuid() &&
@@ -225,9 +203,7 @@ OwnFolder OwnFolder::Keep(const Path& path, std::error_code& error) {
   return kept.Held() ? std::move(kept) : Make(path, error);
 }
 
-Path OwnFolder::Reach() const {
-  return Held() ? Path(Descriptors) / std::to_string(descriptor_) : Path();
-}
+Path OwnFolder::Reach() const { return Held() ? DescriptorName(descriptor_) : Path(); }
 
 std::optional<std::vector<std::string>> OwnFolder::Files() const {
   if (!Held()) return std::nullopt;
@@ -250,14 +226,13 @@ void OwnFolder::Remove() {
   if (!Held()) return;
   Empty();
   // Not by name alone: another user may have put a folder of theirs there.
-  const int parent = open(path_.has_parent_path() ? path_.parent_path().c_str() : ".",
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Destination place(path_, false);
   struct stat status {};
-  if (parent >= 0 && fstatat(parent, path_.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+  if (!place.Error() &&
+      fstatat(place.Folder(), place.Name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
       status.st_dev == device_ && status.st_ino == node_) {
-    unlinkat(parent, path_.filename().c_str(), AT_REMOVEDIR);
+    unlinkat(place.Folder(), place.Name().c_str(), AT_REMOVEDIR);
   }
-  if (parent >= 0) close(parent);
   *this = OwnFolder();
 }
 
@@ -271,7 +246,7 @@ std::optional<OpenFile> OwnFolder::Open(const std::string& name) const {
 
 Path ShownPath(const Path& path) {
   auto part = path.begin();
-  for (const Path& expected : Path(Descriptors)) {
+  for (const Path& expected : DescriptorName(0).parent_path()) {
     if (part == path.end() || *part != expected) return path;
     ++part;
   }

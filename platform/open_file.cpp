@@ -87,6 +87,8 @@ Bytes OpenFile::Read(std::uint64_t offset, std::size_t size) const {
 
 void OpenFile::AfterEachRead(std::function<void()> hook) { afterEachRead = std::move(hook); }
 
-Path OpenFile::Name() const { return "/dev/fd/" + std::to_string(descriptor_); }
+Path OpenFile::Name() const { return DescriptorName(descriptor_); }
+
+Path DescriptorName(int descriptor) { return "/dev/fd/" + std::to_string(descriptor); }
 
 }  // namespace quorvane

@@ -25,6 +25,10 @@ struct FileStamp {
   std::int64_t ChangedNanoseconds;
 };
 
+// A name that leads to the file or folder of a descriptor of this process, for as long as it is
+// open: "/dev/fd/N".
+Path DescriptorName(int descriptor);
+
 // Opens the null device on any of the standard descriptors (input, output and error) that is
 // closed, so that no file takes its number. StormLib closes descriptor 0 whenever it fails to open
 // a file, and would close whatever file held that number.

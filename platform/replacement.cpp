@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/open_file.h"
 #include "platform/shared_folders.h"
 #include "platform/system.h"
 
@@ -246,7 +247,7 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
   }
   // For writers whose process ids mean nothing here.
   flock(privateFolder_ >= 0 ? privateFolder_ : descriptor_, LOCK_EX | LOCK_NB);
-  draftName_ = "/dev/fd/" + std::to_string(descriptor_);
+  draftName_ = DescriptorName(descriptor_);
   const std::scoped_lock lock(liveLock);
   liveDrafts[draftName_] = {descriptor_, folderShown_};
   return {};

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -572,6 +573,33 @@ TEST_F(Files, AMapWhoseMemberFolderCannotBeMadeIsRefused) {
 }
 
 // When the folder could not be made, none that another user makes at its name later is taken.
+// The data folder's own way may pass through a link that another user planted in a shared
+// folder: the member folder is not made through it, as the engine writes nothing through it.
+TEST_F(Files, NoMemberFolderIsMadeThroughALinkThatAnotherUserPlanted) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
+  const Path shared = sandbox.Root() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  ASSERT_TRUE(LinkAs(OtherUser, sandbox.Root(), shared / "d"));
+  const Path data = shared / "d" / "data";
+  SetDataPath(data);
+  const std::vector<std::string> before = Listing(sandbox.Data());
+
+  for (int time = 0; time < 2; ++time) {
+    OpenFile(file);
+    const std::vector<Message> said = messages.Take();
+    EXPECT_THAT(said,
+                Contains(IsMessage(ErrorTitle, "Could not create " + (data / "0").native() +
+                                                   "\r\nThe link " + (shared / "d").native())));
+    for (const Message& message : said) {
+      EXPECT_THAT(message.Text, HasSubstr("The link " + (shared / "d").native()));
+    }
+    EXPECT_EQ(Listing(sandbox.Data()), before);
+    CloseMap();
+  }
+}
+
 TEST_F(Files, AMemberFolderThatCouldNotBeMadeIsNotTakenLater) {
   if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
   const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});

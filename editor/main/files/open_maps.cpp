@@ -6,6 +6,8 @@ namespace quorvane {
 
 bool OpenMaps::ClaimDataFolder() {
   std::error_code missing;
+  // The claim is the folder's, whatever its spelling. Its member folders are reached by the
+  // spelling of the setting, so that a link that another user planted on that way is seen.
   const Path folder = std::filesystem::canonical(GetDataPath(), missing);
   if (missing) return true;
   const auto claim = claimed_.try_emplace(folder, folder).first;
@@ -13,7 +15,7 @@ bool OpenMaps::ClaimDataFolder() {
     claimed_.erase(claim);
     return false;
   }
-  dataFolder_ = folder;
+  dataFolder_ = std::filesystem::absolute(GetDataPath(), missing);
   return true;
 }
 

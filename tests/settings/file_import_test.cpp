@@ -625,6 +625,35 @@ TEST_F(FileImportHeard, NoSoundIsFetchedIntoAFolderThatCannotBeMadeTheEditorsOwn
   EXPECT_TRUE(fs::is_symlink(data / "sounds/sound^Bullet^BlastCan.wav"));
 }
 
+// Nor is a sound fetched into a cache whose way passes a link that another user planted.
+TEST_F(FileImportHeard, NoSoundIsFetchedThroughALinkThatAnotherUserPlanted) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  namespace fs = std::filesystem;
+  Put(DataFile("sounds.lst"), "#StarDat\n#sound/Bullet\n1:BlastCan.wav\n##\n##\n###");
+  // A cache of the editor's own, as an earlier run left it.
+  const Path cache = sandbox.Data() / "sounds";
+  fs::create_directory(cache);
+  fs::permissions(cache, fs::perms::owner_all);
+  Put(cache / "sound^Bullet^BlastCan.wav", "an old copy");
+  const Path shared = sandbox.Root() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  ASSERT_TRUE(LinkAs(OtherUser, sandbox.Root(), shared / "d"));
+  SetDataPath(shared / "d" / "data");
+
+  Manage([&] {
+    for (int time = 0; time < 2; ++time) {
+      ClickItem(tree, 1);
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(IsMessage(ErrorTitle,
+                                        "Could not create " + (shared / "d/data/sounds").native() +
+                                            "\r\nThe link " + (shared / "d").native())));
+    }
+  });
+  EXPECT_EQ(Contents(cache / "sound^Bullet^BlastCan.wav"), "an old copy");
+  EXPECT_THAT(Listing(cache), ElementsAre("sound^Bullet^BlastCan.wav"));
+}
+
 TEST_F(FileImportOnAServer, AMapsSoundIsHeardAsItsSamples) {
   const Samples sound = Signal(Rate / 4);
   // Each sample's bits lie at the top of its container: 12 play as 16, and 20 as 24.

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/destination.h"
 #include "platform/open_file.h"
 #include "platform/text.h"
 
@@ -30,9 +31,9 @@ std::optional<Bytes> ReadFile(const Path& path) {
 
 bool ReachedFileSizeLimit(const Path& file) {
   rlimit limit{};
-  struct stat status {};
-  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-         stat(file.c_str(), &status) == 0 && static_cast<rlim_t>(status.st_size) >= limit.rlim_cur;
+  const auto status = StatusOf(file);
+  return getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && status &&
+         static_cast<rlim_t>(status->st_size) >= limit.rlim_cur;
 }
 
 }  // namespace quorvane

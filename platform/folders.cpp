@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <utility>
 
-#include "platform/shared_folders.h"
+#include "platform/destination.h"
+#include "platform/trust.h"
 
 namespace quorvane {
 namespace {
@@ -26,6 +29,29 @@ constexpr int MakeAttempts = 8;
 constexpr int LongestAside = 1000;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// The folders that this process made, by device and inode: where others may rename entries, what
+// stands at a name may be any folder of the user's, and only these are surely the program's.
+using Identity = std::pair<dev_t, ino_t>;
+std::mutex madeLock;
+std::set<Identity> made;
+
+Identity IdentityOf(const struct stat& status) { return {status.st_dev, status.st_ino}; }
+
+bool MadeHere(const struct stat& status) {
+  const std::scoped_lock lock(madeLock);
+  return made.contains(IdentityOf(status));
+}
+
+void NoteMade(const struct stat& status) {
+  const std::scoped_lock lock(madeLock);
+  made.insert(IdentityOf(status));
+}
+
+bool OthersMayRenameIn(int parent) {
+  struct stat status {};
+  return fstat(parent, &status) != 0 || OthersMayRename(status);
+}
 
 struct Listing {
   std::vector<std::string> Names;
@@ -80,10 +106,12 @@ bool EmptyAt(int parent, const std::string& name) {
   return true;
 }
 
-// Deletes this user's own leftover at the name: a file, a link, or a folder of files. False when
-// something stays there.
+// Deletes this user's own leftover at the name: a file, a link, or a folder of files. Where others
+// may rename entries, only a folder that this process made: anything of the user's may have been
+// given the name. False when something stays there.
 bool DeleteOwn(int parent, const std::string& name, const struct stat& status) {
   if (status.st_uid != geteuid()) return false;
+  if (OthersMayRenameIn(parent) && !(S_ISDIR(status.st_mode) && MadeHere(status))) return false;
   if (!S_ISDIR(status.st_mode)) return unlinkat(parent, name.c_str(), 0) == 0;
   return EmptyAt(parent, name) && unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
 }
@@ -134,7 +162,7 @@ OwnFolder& OwnFolder::operator=(OwnFolder&& other) noexcept {
 OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
   OwnFolder made;
   // Through no link that another user planted on the way.
-  const Destination place(path, false);
+  const Destination place(path, LastLink::Stop);
   const std::string& name = place.Name();
   if (place.Error() || name == "." || name == "..") {
     error = place.Error() ? place.Error() : std::make_error_code(std::errc::invalid_argument);
@@ -169,6 +197,7 @@ OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
     made.node_ = status.st_ino;
     const Listing inside = NamesIn(folder);
     if (status.st_uid == geteuid() && inside.Read && inside.Names.empty()) {
+      NoteMade(status);
       error.clear();
       break;
     }
@@ -179,14 +208,14 @@ OwnFolder OwnFolder::Make(const Path& path, std::error_code& error) {
 
 OwnFolder OwnFolder::Existing(const Path& path) {
   OwnFolder kept;
-  const Destination place(path, false);
-  if (place.Error()) return kept;
-  const int folder = openat(place.Folder(), place.Name().c_str(),
-                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  const Destination place(path, LastLink::Stop);
+  const int folder = place.Open(O_RDONLY | O_DIRECTORY);
   struct stat status {};
   if (folder < 0) return kept;
+  // Where others may rename entries, a folder of the user's at the name may be any of theirs.
   if (fstat(folder, &status) == 0 && status.st_uid == geteuid() &&
-      (status.st_mode & (S_IWGRP | S_IWOTH)) == 0) {
+      (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 &&
+      (!OthersMayRenameIn(place.Folder()) || MadeHere(status))) {
     kept.descriptor_ = folder;
     kept.path_ = path;
     kept.device_ = status.st_dev;
@@ -226,7 +255,7 @@ void OwnFolder::Remove() {
   if (!Held()) return;
   Empty();
   // Not by name alone: another user may have put a folder of theirs there.
-  const Destination place(path_, false);
+  const Destination place(path_, LastLink::Stop);
   struct stat status {};
   if (!place.Error() &&
       fstatat(place.Folder(), place.Name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
@@ -239,7 +268,7 @@ void OwnFolder::Remove() {
 std::optional<OpenFile> OwnFolder::Open(const std::string& name) const {
   // A name with "/" would be a path, which could lead out of the folder.
   if (!Held() || name.empty() || name.find('/') != name.npos) return std::nullopt;
-  OpenFile file(Reach() / name, LastLink::Refuse);
+  OpenFile file(Reach() / name, LastLink::Stop);
   if (!file.IsOpen()) return std::nullopt;
   return file;
 }
@@ -258,13 +287,20 @@ Path ShownPath(const Path& path) {
   return shown;
 }
 
+void OwnFolder::Finish() {
+  if (!Held()) return;
+  const Destination place(path_, LastLink::Stop);
+  if (place.Error() || OthersMayRenameIn(place.Folder())) return Remove();
+  Empty();
+}
+
 void EmptyFolder(const Path& folder) {
-  const Destination place(folder, false);
+  const Destination place(folder, LastLink::Stop);
   if (!place.Error()) EmptyAt(place.Folder(), place.Name());
 }
 
 void RemoveFolder(const Path& folder) {
-  const Destination place(folder, false);
+  const Destination place(folder, LastLink::Stop);
   if (!place.Error() && EmptyAt(place.Folder(), place.Name())) {
     unlinkat(place.Folder(), place.Name().c_str(), AT_REMOVEDIR);
   }

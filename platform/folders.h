@@ -27,12 +27,15 @@ class OwnFolder {
   OwnFolder& operator=(const OwnFolder&) = delete;
 
   // Makes the folder at `path`. Whatever stands at the name is deleted when it is this user's
-  // file, link or folder of files. Anything else there, as another user's folder or one that keeps
-  // a subfolder, is put aside whole: renamed to "<name>.set-aside-<number>" beside it. The error
-  // is std::errc::file_exists when the name could not be freed.
+  // file, link or folder of files, unless others may rename entries beside it: there only a folder
+  // that this process made is. Anything else there, as another user's folder, one that keeps a
+  // subfolder, or any of the user's where others may rename, is put aside whole: renamed to
+  // "<name>.set-aside-<number>" beside it. The error is std::errc::file_exists when the name could
+  // not be freed.
   static OwnFolder Make(const Path& path, std::error_code& error);
   // The folder at `path` when it is this user's and no one else may write to it, with what it
-  // holds, as a cache that outlives the process; holds no folder otherwise.
+  // holds, as a cache that outlives the process; holds no folder otherwise. Where others may rename
+  // entries beside it, only one that this process made.
   static OwnFolder Existing(const Path& path);
   // The folder at `path` as Existing gives it; failing that, one that Make makes.
   static OwnFolder Keep(const Path& path, std::error_code& error);
@@ -49,6 +52,9 @@ class OwnFolder {
   void Empty() const;
   // Empties the folder, removes it when its name still leads to it, and lets it go.
   void Remove();
+  // Done with it for this run: empties a cache that outlives the process, or removes it where
+  // others may rename entries beside it, since there it could not be known as ours again.
+  void Finish();
 
  private:
   int descriptor_ = -1;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -23,7 +25,20 @@ FileStamp StampOf(const struct stat& status) {
           status.st_ctim.tv_nsec};
 }
 
+class DescriptorNamesCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "descriptor names"; }
+  std::string message(int) const override {
+    return "the system gives no names to open files here, which needs /proc to be mounted";
+  }
+};
+
 }  // namespace
+
+std::error_code NoDescriptorNamesError() {
+  static const DescriptorNamesCategory category;
+  return {1, category};
+}
 
 void ReclaimStandardDescriptors() {
   for (int descriptor = 0; descriptor <= STDERR_FILENO; ++descriptor) {
@@ -33,15 +48,19 @@ void ReclaimStandardDescriptors() {
 }
 
 std::optional<FileStamp> FileStamp::Of(const Path& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return StampOf(status);
+  const auto status = StatusOf(path);
+  if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+  return StampOf(*status);
 }
 
-OpenFile::OpenFile(const Path& path, LastLink link) {
+OpenFile::OpenFile(const Path& path, LastLink last) {
   ReclaimStandardDescriptors();
-  descriptor_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                                       (link == LastLink::Refuse ? O_NOFOLLOW : 0));
+  if (const auto held = NamedDescriptor(path)) {
+    // Its own open file, shared: every read says where it reads.
+    descriptor_ = fcntl(*held, F_DUPFD_CLOEXEC, 0);
+  } else {
+    descriptor_ = Destination(path, last).Open(O_RDONLY);
+  }
   struct stat status {};
   if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
     stamp_ = StampOf(status);
@@ -87,8 +106,54 @@ Bytes OpenFile::Read(std::uint64_t offset, std::size_t size) const {
 
 void OpenFile::AfterEachRead(std::function<void()> hook) { afterEachRead = std::move(hook); }
 
-Path OpenFile::Name() const { return DescriptorName(descriptor_); }
+std::optional<Path> OpenFile::Name() const { return LibraryName(descriptor_); }
 
 Path DescriptorName(int descriptor) { return "/dev/fd/" + std::to_string(descriptor); }
+
+namespace {
+
+using Identity = std::pair<dev_t, ino_t>;
+
+std::optional<Identity> IdentityOf(int descriptor) {
+  struct stat status {};
+  if (descriptor < 0 || fstat(descriptor, &status) != 0) return std::nullopt;
+  return Identity(status.st_dev, status.st_ino);
+}
+
+// Whether the system leads the name to the file, as the library will ask it.
+bool Leads(const Path& name, const Identity& file) {
+  struct stat named {};
+  return stat(name.c_str(), &named) == 0 && Identity(named.st_dev, named.st_ino) == file;
+}
+
+std::mutex knownLock;
+std::map<Identity, Path> knownPaths;
+
+}  // namespace
+
+std::optional<Path> LibraryName(int descriptor) {
+  const auto held = IdentityOf(descriptor);
+  if (!held) return std::nullopt;
+  // /dev/fd may be missing, or not the system's.
+  if (Path name = DescriptorName(descriptor); Leads(name, *held)) return name;
+  const std::scoped_lock lock(knownLock);
+  const auto known = knownPaths.find(*held);
+  if (known == knownPaths.end() || !Leads(known->second, *held)) return std::nullopt;
+  return known->second;
+}
+
+void KnowPath(int descriptor, const Path& path) {
+  if (const auto held = IdentityOf(descriptor)) {
+    const std::scoped_lock lock(knownLock);
+    knownPaths[*held] = path;
+  }
+}
+
+void ForgetPath(int descriptor) {
+  if (const auto held = IdentityOf(descriptor)) {
+    const std::scoped_lock lock(knownLock);
+    knownPaths.erase(*held);
+  }
+}
 
 }  // namespace quorvane

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <system_error>
 
+#include "platform/destination.h"
 #include "platform/files.h"
 
 namespace quorvane {
@@ -25,22 +27,32 @@ struct FileStamp {
   std::int64_t ChangedNanoseconds;
 };
 
-// A name that leads to the file or folder of a descriptor of this process, for as long as it is
-// open: "/dev/fd/N".
+// A name for the file or folder of a descriptor of this process, for as long as it is open:
+// "/dev/fd/N". The program's own walks (destination.h) take it from the descriptor itself.
 Path DescriptorName(int descriptor);
+
+// The descriptor's name, for a library that opens files by name, where the system leads that name
+// to this very file (the system's /dev/fd needs /proc). Where it does not, the path that KnowPath
+// gave for the file, as long as it leads there; nothing otherwise.
+std::optional<Path> LibraryName(int descriptor);
+// Tells LibraryName a path of the descriptor's file that nobody else may change, for as long as
+// the descriptor is open: until ForgetPath.
+void KnowPath(int descriptor, const Path& path);
+void ForgetPath(int descriptor);
+// That a file could not be handed to such a library, for want of /proc.
+std::error_code NoDescriptorNamesError();
 
 // Opens the null device on any of the standard descriptors (input, output and error) that is
 // closed, so that no file takes its number. StormLib closes descriptor 0 whenever it fails to open
 // a file, and would close whatever file held that number.
 void ReclaimStandardDescriptors();
 
-// Whether a link at a file's own name is followed.
-enum class LastLink { Follow, Refuse };
-
 class OpenFile {
  public:
-  // A pipe or a device at the name is not opened, and nothing waits.
-  explicit OpenFile(const Path& path, LastLink link = LastLink::Follow);
+  // A pipe or a device at the name is not opened, and nothing waits. The path is walked as a
+  // Destination is, so a link that another user planted on the way is not followed; a link at the
+  // name is refused where `last` stops there.
+  explicit OpenFile(const Path& path, LastLink last = LastLink::Follow);
   ~OpenFile();
   OpenFile(OpenFile&& other) noexcept;
   OpenFile& operator=(OpenFile&& other) noexcept;
@@ -53,8 +65,12 @@ class OpenFile {
   // Fewer bytes where the file ends.
   Bytes Read(std::uint64_t offset, std::size_t size) const;
   // A second name for this very file, as long as this object lives, for libraries that open files
-  // by name: it is free of any character that they might take for syntax.
-  Path Name() const;
+  // by name: it is free of any character that they might take for syntax. Nothing where the system
+  // cannot lead a name to it (see LibraryName).
+  std::optional<Path> Name() const;
+  // A name that the program's own calls reach this very file by, with or without /proc
+  // (destination.h), as long as this object lives.
+  Path Reach() const { return DescriptorName(descriptor_); }
 
   // For tests: runs after each read, as another program might act at that moment.
   static void AfterEachRead(std::function<void()> hook);

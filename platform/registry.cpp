@@ -8,10 +8,10 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/destination.h"
 #include "platform/files.h"
 #include "platform/open_file.h"
 #include "platform/replacement.h"
-#include "platform/shared_folders.h"
 #include "platform/system.h"
 #include "platform/text.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/open_file.h"
-#include "platform/shared_folders.h"
 #include "platform/system.h"
+#include "platform/trust.h"
 
 namespace quorvane {
 namespace {
@@ -24,8 +24,6 @@ namespace {
 constexpr mode_t NewFileMode = 0666;  // Narrowed by the user's umask.
 constexpr mode_t PrivateFileMode = 0600;
 constexpr mode_t PrivateFolderMode = 0700;
-// The draft's name within its folder of drafts.
-constexpr char DraftName[] = "new";
 constexpr int MaxDraftAttempts = 1000;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
@@ -51,15 +49,9 @@ bool IsTheFile(int folder, const std::string& name, int descriptor) {
          named.st_ino == held.st_ino;
 }
 
-// Whether somebody other than this user may add, rename or delete the entries of a folder. Root
-// may do anything anywhere, so a folder of root's that only its owner may change counts as safe.
-bool OthersMayChange(int folder) {
+bool OthersMayRename(int folder) {
   struct stat status {};
-  if (fstat(folder, &status) != 0) return true;
-  const bool owned = status.st_uid == geteuid() || status.st_uid == 0;
-  const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-  // With the sticky bit, others may add entries but not take ours away.
-  return !owned || (othersWrite && (status.st_mode & S_ISVTX) == 0);
+  return fstat(folder, &status) != 0 || quorvane::OthersMayRename(status);
 }
 
 // A folder that this user made for a draft, and nobody else may change.
@@ -71,6 +63,8 @@ bool IsDraftFolder(int folder) {
 
 constexpr char DraftPrefix[] = ".quorvane-";
 constexpr char DraftSuffix[] = ".tmp";
+// Of the draft in a private folder of drafts, after the folder's name.
+constexpr char InnerSuffix[] = ".new";
 
 std::string DraftStem() { return DraftPrefix + std::to_string(getpid()) + '-'; }
 
@@ -92,6 +86,31 @@ std::optional<int> DraftWriter(std::string_view name) {
   return error == std::errc() ? std::optional(pid) : std::nullopt;
 }
 
+// Whether a folder of drafts called `name` holds its draft and nothing else, as only a folder of
+// drafts does.
+bool HoldsOnlyItsDraft(int folder, const std::string& name) {
+  const int copy = dup(folder);
+  DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+  if (!listing) {
+    if (copy >= 0) close(copy);
+    return false;
+  }
+  const std::string draft = name + InnerSuffix;
+  bool onlyDraft = false;
+  int entries = 0;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view present = entry->d_name;
+    if (present == "." || present == "..") continue;
+    ++entries;
+    onlyDraft = present == draft;
+  }
+  closedir(listing);
+  struct stat status {};
+  return entries == 1 && onlyDraft &&
+         fstatat(folder, draft.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(status.st_mode) && status.st_uid == geteuid();
+}
+
 // The drafts that are being built, by the names that they are written by: a save into a draft
 // changes that one in place.
 struct LiveDraft {
@@ -110,16 +129,18 @@ std::optional<LiveDraft> FindLive(const Path& name) {
 
 }  // namespace
 
-std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, Links links) {
-  FileReplacement replacement(path, links);
+std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, LastLink last,
+                            unsigned widest) {
+  FileReplacement replacement(path, last);
+  replacement.Narrow(widest);
   if (const auto error = replacement.Error() ? replacement.Error() : replacement.Write(contents)) {
     return error;
   }
   return replacement.Commit(flush);
 }
 
-FileReplacement::FileReplacement(const Path& target, Links links)
-    : links_(links), error_(Start(target)) {}
+FileReplacement::FileReplacement(const Path& target, LastLink last)
+    : last_(last), error_(Start(target)) {}
 
 FileReplacement::~FileReplacement() {
   if (!inPlace_ && !committed_ && !draftName_.empty()) {
@@ -127,7 +148,8 @@ FileReplacement::~FileReplacement() {
     liveDrafts.erase(draftName_);
   }
   if (!committed_ && !inPlace_ && descriptor_ >= 0) {
-    unlinkat(privateFolder_ >= 0 ? privateFolder_ : target_->Folder(), draftFile_.c_str(), 0);
+    ForgetPath(descriptor_);
+    unlinkat(DraftFolder(), draftFile_.c_str(), 0);
   }
   if (privateFolder_ >= 0) {
     // Only the folder that this object made: another at its name is somebody else's.
@@ -140,11 +162,10 @@ FileReplacement::~FileReplacement() {
 }
 
 void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
-  const Destination place(folder, true);
-  if (place.Error()) return;
-  const int listed =
-      openat(place.Folder(), place.Name().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  const int listed = Destination(folder, LastLink::Follow).Open(O_RDONLY | O_DIRECTORY);
   if (listed < 0) return;
+  // There, somebody else may have given anything of the user's a draft's name.
+  const bool othersMayRename = OthersMayRename(listed);
   DIR* listing = fdopendir(listed);
   if (!listing) {
     close(listed);
@@ -161,13 +182,13 @@ void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
         openat(listed, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) continue;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
-        IsTheFile(listed, name, descriptor)) {
-      if (IsDraftFolder(descriptor)) {
-        unlinkat(descriptor, DraftName, 0);
+    if (fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
+        flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsTheFile(listed, name, descriptor)) {
+      if (IsDraftFolder(descriptor) && HoldsOnlyItsDraft(descriptor, name)) {
+        unlinkat(descriptor, (name + InnerSuffix).c_str(), 0);
         unlinkat(listed, name.c_str(), AT_REMOVEDIR);
-      } else if (S_ISREG(status.st_mode)) {
-        unlinkat(listed, name.c_str(), 0);  // As earlier versions left them.
+      } else if (S_ISREG(status.st_mode) && !othersMayRename) {
+        unlinkat(listed, name.c_str(), 0);
       }
     }
     close(descriptor);
@@ -184,7 +205,7 @@ std::error_code FileReplacement::Start(const Path& target) {
     return descriptor_ < 0 ? LastError() : std::error_code();
   }
 
-  target_ = std::make_unique<Destination>(target, links_ == Links::Follow);
+  target_ = std::make_unique<Destination>(target, last_);
   if (target_->Error()) return target_->Error();
   folderShown_ = target_->FolderShown();
   if (const auto error = CheckOwner(*target_)) return error;
@@ -196,7 +217,7 @@ std::error_code FileReplacement::Start(const Path& target) {
   if (!exists && errno != ENOENT) return LastError();
   // Whatever stands at the name goes, unopened; only a folder cannot be renamed over.
   if (exists && S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (links_ == Links::Replace) return MakeDraft(NewFileMode);
+  if (last_ == LastLink::Stop) return MakeDraft(NewFileMode);
 
   // A rename would replace anything: a device, or a file that its owner has write-protected.
   if (exists && !S_ISREG(old.st_mode)) return std::make_error_code(std::errc::not_supported);
@@ -215,10 +236,10 @@ std::error_code FileReplacement::Start(const Path& target) {
 // the draft's name just before it is renamed over the target.
 std::error_code FileReplacement::MakeDraft(unsigned mode) {
   const int folder = target_->Folder();
-  if (OthersMayChange(folder)) {
+  if (OthersMayRename(folder)) {
     // The name owes nothing to the target's, which may already be as long as a name can be.
     for (int attempt = 0; privateFolder_ < 0; ++attempt) {
-      if (attempt == MaxDraftAttempts) return MakeError(SharedFolderError::DraftTakenAway);
+      if (attempt == MaxDraftAttempts) return MakeError(TrustError::DraftTakenAway);
       std::string name = DraftStem() + std::to_string(attempt) + DraftSuffix;
       if (mkdirat(folder, name.c_str(), PrivateFolderMode) != 0) {
         if (const auto error = LastError(); error != std::errc::file_exists) return error;
@@ -233,10 +254,12 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
       if (privateFolder_ >= 0) privateName_ = std::move(name);
     }
   }
-  const int at = privateFolder_ >= 0 ? privateFolder_ : folder;
+  const int at = DraftFolder();
   for (int attempt = 0; descriptor_ < 0; ++attempt) {
-    draftFile_ =
-        privateFolder_ >= 0 ? DraftName : DraftStem() + std::to_string(attempt) + DraftSuffix;
+    // In a private folder the draft is named after it, which tells it from anything else that may
+    // be given the folder's name later.
+    draftFile_ = privateFolder_ >= 0 ? privateName_ + InnerSuffix
+                                     : DraftStem() + std::to_string(attempt) + DraftSuffix;
     // Open for writing from the start: no name of the draft is ever opened again.
     descriptor_ =
         openat(at, draftFile_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -250,6 +273,10 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
   draftName_ = DescriptorName(descriptor_);
   const std::scoped_lock lock(liveLock);
   liveDrafts[draftName_] = {descriptor_, folderShown_};
+  // Where the system gives open files no names, libraries may reach the draft by its path, as long
+  // as nobody else may change the folder that it is in.
+  if (privateFolder_ < 0 && !OthersMayRename(folder))
+    KnowPath(descriptor_, folderShown_ / draftFile_);
   return {};
 }
 
@@ -276,13 +303,15 @@ std::error_code FileReplacement::Commit(Flush flush) {
 
   const int folder = target_->Folder();
   const std::string& name = target_->Name();
-  const int from = privateFolder_ >= 0 ? privateFolder_ : folder;
-  if (renameat(from, draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
+  if (renameat(DraftFolder(), draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
   committed_ = true;
+  ForgetPath(descriptor_);
   {
     const std::scoped_lock lock(liveLock);
     liveDrafts.erase(draftName_);
   }
+  // Where others may rename entries, they may have put something else at the name at once.
+  if (!IsTheFile(folder, name, descriptor_)) return MakeError(TrustError::TakenAway);
 
   // The new file is in place whether or not its folder can be flushed.
   if (flush == Flush::Yes) {
@@ -294,6 +323,25 @@ std::error_code FileReplacement::Commit(Flush flush) {
   return {};
 }
 
+int FileReplacement::DraftFolder() const {
+  return privateFolder_ >= 0 ? privateFolder_ : target_->Folder();
+}
+
+std::optional<Path> FileReplacement::LibraryName(std::error_code& error) const {
+  error = error_;
+  if (error_) return std::nullopt;
+  auto name = quorvane::LibraryName(descriptor_);
+  if (!name) error = NoDescriptorNamesError();
+  return name;
+}
+
+void FileReplacement::Narrow(unsigned widest) {
+  struct stat status {};
+  if (descriptor_ >= 0 && !inPlace_ && !keepOwner_ && fstat(descriptor_, &status) == 0) {
+    fchmod(descriptor_, status.st_mode & widest & 07777);
+  }
+}
+
 int FileReplacement::Keep() {
   if (!committed_ || inPlace_) return -1;
   lseek(descriptor_, 0, SEEK_END);
@@ -301,7 +349,7 @@ int FileReplacement::Keep() {
 }
 
 OwnFile::OwnFile(const Path& path) {
-  FileReplacement replacement(path, Links::Replace);
+  FileReplacement replacement(path, LastLink::Stop);
   if (!replacement.Commit(Flush::No)) descriptor_ = replacement.Keep();
 }
 

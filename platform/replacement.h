@@ -3,45 +3,49 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/destination.h"
 #include "platform/files.h"
 
 namespace quorvane {
 
-class Destination;
-
 // Whether to wait until a new file is on the disk. A copy that can be made again need not.
 enum class Flush { Yes, No };
 
-// What a replacement makes of a link at the target's name. A document is reached through its
-// links. A file that a program keeps for itself is replaced at its name, whatever stands there: a
-// link, a pipe or a copy cut short is put aside unopened, and only a folder there stops it.
-enum class Links { Follow, Replace };
-
 // Creates or replaces a file in one step. A failure leaves the old file as it was.
+//
+// A document is reached through its links (LastLink::Follow). A file that a program keeps for
+// itself is replaced at its name whatever stands there (LastLink::Stop): a link, a pipe or a copy
+// cut short is put aside unopened, and only a folder there stops it. A new file takes no more of
+// `widest` than it would anyway, as a copy takes no more than what it copies.
 [[nodiscard]] std::error_code ReplaceFile(const Path& path, ByteSpan contents,
-                                          Flush flush = Flush::Yes, Links links = Links::Follow);
+                                          Flush flush = Flush::Yes,
+                                          LastLink last = LastLink::Follow, unsigned widest = 0777);
 
 // A new file that is built beside its target and then takes its place in one step. Links on the
-// way are followed unless another user planted them, and the old file's owner and permissions are
-// kept. Another user's file in a shared folder is not replaced (shared_folders.h). Without a
-// successful Commit nothing is left behind.
+// way are followed unless the rules of trust.h say otherwise, and the old file's owner and
+// permissions are kept. A file that those rules do not trust is not replaced. Without a successful
+// Commit nothing is left behind.
 //
-// The draft is made, written, flushed and given its owner through one descriptor, and its name is
-// never opened again. Where others may change the target's folder, it lies in a folder of its own
-// there that nobody else may change, so that they cannot slip something else in its place. Other
-// code and libraries reach it through Draft(), a name of that descriptor.
+// The draft is made, written, flushed and given its owner through one descriptor, and the program
+// never opens its name again. Where others may rename entries in the target's folder
+// (OthersMayRename), it lies in a folder of its own there that nobody else may change, so that
+// they cannot slip something else in its place. The program's own code reaches it through Draft(),
+// a name of that descriptor; libraries that open files by name, through LibraryName().
 class FileReplacement {
  public:
-  explicit FileReplacement(const Path& target, Links links = Links::Follow);
+  explicit FileReplacement(const Path& target, LastLink last = LastLink::Follow);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
 
-  // Deletes the drafts in a folder that were left by a process that no longer runs, as when a save
-  // was killed. A draft that its writer still holds, or any other file, stays.
+  // Deletes the drafts in a folder that were left by a process of this user's that no longer runs,
+  // as when a save was killed. A draft that its writer still holds, or anything that may be
+  // something else under a draft's name, stays: where others may rename entries, only a private
+  // folder of drafts that holds nothing but its draft is surely one.
   static void RemoveAbandonedDrafts(const Path& folder);
 
   // Why the draft could not be created, if so.
@@ -50,6 +54,12 @@ class FileReplacement {
   // exists, and is empty at first. When the target is itself a draft of this process, the work is
   // done in that one, and this is its name.
   const Path& Draft() const { return draftName_; }
+  // The name by which a library that opens files by name reaches the draft: Draft() where the
+  // system leads it there (which needs /proc), else the draft's path where nobody else may change
+  // its folder. Nothing otherwise: the error names /proc.
+  std::optional<Path> LibraryName(std::error_code& error) const;
+  // Narrows the permissions that a new file takes to those in `widest`.
+  void Narrow(unsigned widest);
   // Whether the draft is another replacement's, changed in place (see Draft).
   bool InPlace() const { return inPlace_; }
   // The folder in which the target lies, after the links on the way.
@@ -57,7 +67,8 @@ class FileReplacement {
   // Makes the draft hold these bytes and nothing else.
   [[nodiscard]] std::error_code Write(ByteSpan contents);
   // Flushes the draft to the disk and renames it over the target. In place, the flush is left to
-  // the commit of the draft that this one works in.
+  // the commit of the draft that this one works in. Fails when anything but the draft stands at
+  // the target's name right after.
   [[nodiscard]] std::error_code Commit(Flush flush = Flush::Yes);
 
   // After a successful Commit, the descriptor of the file that now stands at the target's name,
@@ -67,8 +78,9 @@ class FileReplacement {
  private:
   std::error_code Start(const Path& target);
   std::error_code MakeDraft(unsigned mode);
+  int DraftFolder() const;
 
-  Links links_;
+  LastLink last_;
   std::unique_ptr<Destination> target_;
   Path folderShown_;
   std::string draftFile_;  // The draft's name, in the target's folder or in the private one.

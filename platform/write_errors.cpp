@@ -7,31 +7,32 @@
 #include <cctype>
 #include <cerrno>
 
-#include "platform/shared_folders.h"
+#include "platform/destination.h"
+#include "platform/open_file.h"
+#include "platform/trust.h"
 
 namespace quorvane {
 namespace {
 
-bool Exists(const Destination& file) {
-  struct stat status {};
-  return !file.Error() &&
-         fstatat(file.Folder(), file.Name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
-}
+bool Exists(const Destination& file) { return file.Status().has_value(); }
 
-std::string SharedFolderReason(const Path& file, SharedFolderError error) {
-  const Destination target(file, true);
+std::string TrustReason(const Path& file, TrustError error) {
+  const Destination target(file, LastLink::Follow);
   switch (error) {
-    case SharedFolderError::UntrustedLink:
+    case TrustError::UntrustedLink:
       return "The link " +
              (target.UntrustedLink().empty() ? file : target.UntrustedLink()).native() +
              " was made by another user in a folder that others may write to, so Quorvane does "
              "not follow it.";
-    case SharedFolderError::OthersFile:
+    case TrustError::OthersFile:
       return "The file " + (target.Error() ? file : target.Shown()).native() +
              " belongs to another user and is in a folder that others may write to, so Quorvane "
              "does not write to it.";
-    case SharedFolderError::DraftTakenAway:
+    case TrustError::DraftTakenAway:
       return "Another user took every name that a new file could have in that folder.";
+    case TrustError::TakenAway:
+      return "Another user put something else at its name just as it was saved: the folder lets "
+             "others rename what is in it.";
   }
   return {};
 }
@@ -40,10 +41,13 @@ std::string SharedFolderReason(const Path& file, SharedFolderError error) {
 
 std::string DescribeWriteError(const Path& file, std::error_code error) {
   if (file.empty()) return "No file was named.";
-  if (error.category() == UntrustedLinkError().category()) {
-    return SharedFolderReason(file, static_cast<SharedFolderError>(error.value()));
+  if (IsTrustError(error)) return TrustReason(file, static_cast<TrustError>(error.value()));
+  if (error == NoDescriptorNamesError()) {
+    return "Quorvane writes a new map through the name that the system gives an open file, under "
+           "/dev/fd, which needs /proc to be mounted. Without it, maps are saved only in folders "
+           "that nobody else may change.";
   }
-  const Destination target(file, true);
+  const Destination target(file, LastLink::Follow);
   switch (error.category() == std::generic_category() ? error.value() : 0) {
     case EACCES:
     case EPERM:

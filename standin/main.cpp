@@ -47,7 +47,9 @@ void Require(bool written, const Path& file) {
 void WriteArchive(const Path& file, const FileSet& members) {
   constexpr int hashEntries = 4096;
   FileReplacement replacement(file);
-  auto archive = Archive::Create(replacement.Draft(), hashEntries);
+  std::error_code unnamed;
+  const auto draft = replacement.LibraryName(unnamed);
+  auto archive = draft ? Archive::Create(*draft, hashEntries) : std::nullopt;
   if (!archive) throw std::runtime_error("cannot create " + file.string());
   for (const auto& [name, contents] : members) Require(archive->Write(name, contents), file);
   Require(archive->Close() && !replacement.Commit(), file);

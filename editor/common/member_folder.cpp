@@ -113,7 +113,7 @@ std::optional<std::string> MemberFolder::Find(std::string_view member) const {
 std::optional<OpenFile> MemberFolder::Open(const std::string& member) {
   if (!Usable()) return std::nullopt;
   if (made_.Held()) return made_.Open(NameOf(member));
-  OpenFile file(location_ / NameOf(member), LastLink::Refuse);
+  OpenFile file(location_ / NameOf(member), LastLink::Stop);
   if (!file.IsOpen()) return std::nullopt;
   return file;
 }
@@ -135,7 +135,7 @@ void MemberFolder::Empty() const {
   if (making_ == Making::AtItsName) return EmptyFolder(location_);
   if (made_.Held()) return made_.Empty();
   if (making_ == Making::KeepingOwn) {
-    if (const OwnFolder kept = OwnFolder::Existing(location_); kept.Held()) return kept.Empty();
+    if (OwnFolder kept = OwnFolder::Existing(location_); kept.Held()) return kept.Finish();
     // A link in the folder's place goes; another user's folder there stays as it is.
     if (std::error_code ignored; fs::is_symlink(location_, ignored)) fs::remove(location_, ignored);
   }

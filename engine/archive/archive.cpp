@@ -33,11 +33,19 @@ std::uint32_t Info(HANDLE handle, SFileInfoClass what) {
   return static_cast<std::uint32_t>(value);
 }
 
-// StormLib finds syntax in a path: a prefix such as "http:", and a second path after a "*".
-template <typename Use>
-bool WithPlainPath(const Path& path, Use use) {
-  if (path.native().find('*') != std::string::npos) return use(OpenFile(path).Name().c_str());
-  return use((Path(".") / path).c_str());
+// The name by which StormLib is to reach the file that was opened as `file`: its name under
+// /dev/fd, where the system gives it one. Elsewhere, as where /proc is not mounted, the path
+// itself, which is then checked to lead to the same file once StormLib has opened it. StormLib
+// finds syntax in a path: a prefix such as "http:", and a second path after a "*".
+std::optional<Path> NameForStorm(const Path& path, const OpenFile& file) {
+  if (auto name = file.Name()) return name;
+  if (NamedDescriptor(path) || path.native().find('*') != std::string::npos) return std::nullopt;
+  return Path(".") / path;
+}
+
+bool IsStill(const Path& path, const FileStamp& stamp) {
+  const auto status = StatusOf(path);
+  return status && status->st_dev == stamp.Device && status->st_ino == stamp.Node;
 }
 
 // StormLib takes "File00000012.wav" for member number 12, whatever its name.
@@ -103,11 +111,16 @@ std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
   RawFile file(path);
   if (!file.IsOpen() || !IsSafeToOpen(file)) return std::nullopt;
   // The file that was vetted, even if another has taken its name since.
+  const auto name = file.Name();
+  const auto plain = name ? name : NameForStorm(path, file.Opened());
+  if (!plain) return std::nullopt;
   HANDLE handle = nullptr;
-  const bool opened = SFileOpenArchive(file.Name().c_str(), 0, flags, &handle);
+  const bool opened = SFileOpenArchive(plain->c_str(), 0, flags, &handle);
   ReclaimStandardDescriptors();
   if (!opened) return std::nullopt;
-  return Archive(handle, path, std::move(file));
+  Archive archive(handle, path, std::move(file));
+  if (!name && !IsStill(path, archive.file_.Stamp())) return std::nullopt;
+  return archive;
 }
 
 std::optional<Archive> Archive::OpenToRead(const Path& path) {
@@ -159,7 +172,10 @@ std::optional<Archive> Archive::Create(const Path& path, int hashEntries) {
   const auto create = [&](const char* plainPath) {
     return SFileCreateArchive2(plainPath, &settings, &handle);
   };
-  const bool created = WithPlainPath(path, create);
+  // The file is there, empty, as a draft is.
+  const OpenFile draft(path);
+  const auto plain = NameForStorm(path, draft);
+  const bool created = plain && create(plain->c_str());
   ReclaimStandardDescriptors();
   if (!created) return std::nullopt;
   return Archive(handle, path, RawFile(path));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,8 +21,9 @@ class RawFile {
   Bytes Read(std::uint32_t offset, std::size_t size) const { return file_.Read(offset, size); }
   // Taken when it was opened, before anything was read.
   const FileStamp& Stamp() const { return file_.Stamp(); }
-  // A name that leads to this file, for StormLib.
-  Path Name() const { return file_.Name(); }
+  // A name that leads to this file, for StormLib, where the system gives one.
+  std::optional<Path> Name() const { return file_.Name(); }
+  const OpenFile& Opened() const { return file_; }
 
  private:
   OpenFile file_;

@@ -9,9 +9,9 @@
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
-#include "platform/shared_folders.h"
 #include "platform/system.h"
 #include "platform/text.h"
+#include "platform/trust.h"
 #include "platform/write_errors.h"
 #include "scenario/sections.h"
 #include "scenario/string_section.h"
@@ -69,7 +69,9 @@ Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& cha
 
   const auto changeDraft = [&] {
     if (!replacement.InPlace() && replacement.Write(*contents)) return Outcome::Failed;
-    auto archive = Archive::OpenToChange(replacement.Draft());
+    std::error_code unnamed;
+    const auto draft = replacement.LibraryName(unnamed);
+    auto archive = draft ? Archive::OpenToChange(*draft) : std::nullopt;
     if (!archive) return Outcome::NotOpened;
     return change(*archive) && archive->Close() ? Outcome::Changed : Outcome::Failed;
   };
@@ -99,7 +101,7 @@ bool WriteMemberList(const std::string& archivePath) {
   const Path list = dataFolder / ListFileMember;
   FileReplacement::RemoveAbandonedDrafts(dataFolder);
   const auto error =
-      ReplaceFile(list, AsBytes(ListText(MemberNames(*archive))), Flush::No, Links::Replace);
+      ReplaceFile(list, AsBytes(ListText(MemberNames(*archive))), Flush::No, LastLink::Stop);
   if (error) {
     Archive::CloseShared();
     ShowError("Could not write " + list.native() + "\r\n" + DescribeWriteError(list, error));
@@ -131,7 +133,7 @@ bool ExtractMember(const std::string& archivePath, const std::string& member,
   if (error) {
     Archive::CloseShared();
     // What another user put in the way is named, since the user could not tell it otherwise.
-    const bool refused = error.category() == UntrustedLinkError().category();
+    const bool refused = IsTrustError(error);
     ShowError(refused ? member + "\r\n" + DescribeWriteError(diskFile, error) : member,
               "MapExtractFile - Failed to extract file");
   }

@@ -9,6 +9,7 @@
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
+#include "platform/trust.h"
 #include "platform/write_errors.h"
 #include "scenario/string_section.h"
 #include "scenario/string_uses.h"
@@ -93,8 +94,10 @@ std::error_code WhyNotWritten(const Path& draft) {
 
 bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
   FileReplacement replacement(path);
-  if (replacement.Error()) return CouldNotOpen(path, replacement.Error());
-  auto archive = Archive::Create(replacement.Draft());
+  std::error_code unnamed;
+  const auto draft = replacement.LibraryName(unnamed);
+  if (!draft) return CouldNotOpen(path, unnamed);
+  auto archive = Archive::Create(*draft);
   if (!archive) return CouldNotOpen(path, WhyNotWritten(replacement.Draft()));
   // Beside the draft, which is in the folder of the file that a link leads to.
   FileReplacement::RemoveAbandonedDrafts(replacement.Folder());
@@ -110,13 +113,14 @@ bool WriteArchive(const Path& path, ByteSpan scenarioFile) {
 
 // The archive is written from memory, so the copy of its scenario in the data folder is only for
 // other tools: a save goes on without it. The copy of an earlier save would mislead them.
-void WriteScenarioCopy(ByteSpan scenarioFile) {
+// It takes no more permissions than the map that it copies.
+void WriteScenarioCopy(ByteSpan scenarioFile, unsigned widest) {
   const Path dataFolder = ReadDataPath();
   if (dataFolder.empty()) return;
   FileReplacement::RemoveAbandonedDrafts(dataFolder);
   const Path copy = dataFolder / TemporaryScenario;
   std::error_code ignored;
-  if (ReplaceFile(copy, scenarioFile, Flush::No, Links::Replace) &&
+  if (ReplaceFile(copy, scenarioFile, Flush::No, LastLink::Stop, widest) &&
       !std::filesystem::is_directory(std::filesystem::symlink_status(copy, ignored))) {
     std::filesystem::remove(copy, ignored);  // A link there goes, not what it leads to.
   }
@@ -124,7 +128,9 @@ void WriteScenarioCopy(ByteSpan scenarioFile) {
 
 bool WriteMap(const Scenario& scenario, const Path& path, int format) {
   const Bytes scenarioFile = WriteScenario(scenario, format);
-  WriteScenarioCopy(scenarioFile);
+  const auto map = StatusOf(path);
+  WriteScenarioCopy(scenarioFile,
+                    map && S_ISREG(map->st_mode) ? KeptPermissions(map->st_mode) : 0777);
   return WriteArchive(path, scenarioFile);
 }
 

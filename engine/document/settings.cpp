@@ -5,7 +5,7 @@
 #include "document/map_class.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
-#include "platform/shared_folders.h"
+#include "platform/trust.h"
 #include "platform/write_errors.h"
 
 namespace quorvane {
@@ -114,7 +114,7 @@ bool MapClass::SaveSettings(const SettingsFormat& format, const char* path) cons
   const std::error_code error = ReplaceFile(path, format.Write(scenario_));
   // Other failures answer 0 alone, as they always have. A refusal of what another user put in the
   // way would look like one of those, and the user could not tell why.
-  if (error.category() == UntrustedLinkError().category()) {
+  if (IsTrustError(error)) {
     ShowError("Could not write " + std::string(path) + "\r\n" + DescribeWriteError(path, error));
   }
   return !error;

@@ -1,6 +1,6 @@
 #include "terrain/stroke_trace.h"
 
-#include "platform/shared_folders.h"
+#include "platform/destination.h"
 #include "platform/system.h"
 
 namespace quorvane {

@@ -1,6 +1,7 @@
 #include "driver/sound_server.h"
 
 #include <sys/prctl.h>
+#include <sys/un.h>
 
 #include <algorithm>
 #include <csignal>
@@ -38,10 +39,18 @@ SoundServer::SoundServer(int channels, int sampleRate)
   std::string pattern = fs::temp_directory_path() / "quorvane-sound-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category());
   folder_ = pattern;
-  // The server keeps its socket, its cookie and its state there, and none of the user's.
-  const Path runtime = folder_ / "runtime";
-  fs::create_directory(runtime);
-  fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+  // The server keeps its socket, its cookie and its state there, and none of the user's. A
+  // socket's path has room for little more than a hundred bytes: beside a long TMPDIR, the socket
+  // has a private folder of its own in /tmp.
+  runtime_ = folder_ / "runtime";
+  if ((runtime_ / "native").native().size() >= sizeof(sockaddr_un::sun_path)) {
+    std::string shortPattern = "/tmp/quorvane-sound-XXXXXX";
+    if (!mkdtemp(shortPattern.data())) throw std::system_error(errno, std::generic_category());
+    runtime_ = shortPattern;
+  }
+  fs::create_directory(runtime_);
+  fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
+  const Path& runtime = runtime_;
   const Path socket = runtime / "native";
   // Only what is asked for here: not the system's configuration, nor its script of modules.
   Put(folder_ / "daemon.conf", "");
@@ -109,11 +118,12 @@ SoundServer::~SoundServer() {
               << Contents(folder_ / "server.log") << Contents(folder_ / "recorder.log");
   }
   std::error_code ignored;
+  fs::remove_all(runtime_, ignored);
   fs::remove_all(folder_, ignored);
 }
 
 void SoundServer::Start() {
-  const Path socket = folder_ / "runtime/native";
+  const Path socket = runtime_ / "native";
   fs::remove(socket);
   server_.start();
   const bool listening =

@@ -46,6 +46,7 @@ class SoundServer {
   int channels_;
   int sampleRate_;
   Path folder_;
+  Path runtime_;  // Its socket's folder.
   QProcess server_;
   QProcess recorder_;
   std::size_t heard_ = 0;  // Samples of the recording that are behind.

@@ -465,8 +465,9 @@ TEST_F(Saving, KilledWhileWritingItsScratchCopyLeavesTheLastOneWhole) {
   EXPECT_EQ(Listing(sandbox.Data()), dataFolder);
 }
 
-// Someone else's link in a folder that everyone may write to, as /tmp, is followed only as the
-// system follows it: when the user or the folder's owner made it.
+// Someone else's link in a folder that everyone may write to, as /tmp, with the sticky bit or
+// without it, is followed only as the system follows it there: when the user or the folder's owner
+// made it. A group's folder is its members'.
 TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
   // Without another user, only the user's own link is tried: the user may even be OtherUser.
   const std::string whyAlone = WhyNotOtherUsers();
@@ -484,7 +485,12 @@ TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
       {"another user's link in a shared folder", shared, Mine, Others, false},
       {"the user's own link there", shared, Mine, Mine, true},
       {"the folder owner's link", shared, Others, Others, true},
-      {"another user's link where only the owner deletes", fs::perms::all, Mine, Others, true},
+      {"another user's link in a folder open to all", fs::perms::all, Mine, Others, false},
+      {"the folder owner's link there", fs::perms::all, Others, Others, true},
+      {"a colleague's link in the group's folder",
+       fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+           fs::perms::others_exec | fs::perms::sticky_bit,
+       Mine, Others, true},
   };
   const Path mine = sandbox / "mine.scm";
   const MapHandle map = OpenWith("");
@@ -494,7 +500,8 @@ TEST_F(Saving, FollowsALinkThatAnotherUserPlantedOnlyAsTheSystemWould) {
     const Path folder = sandbox / "shared";
     fs::remove_all(folder);
     fs::create_directory(folder);
-    ASSERT_EQ(chown(folder.c_str(), uid(each.FolderOwner), -1), 0);
+    // The other user is in the folder's group.
+    ASSERT_EQ(chown(folder.c_str(), uid(each.FolderOwner), OtherGroup), 0);
     fs::permissions(folder, each.Folder);
     const Path link = folder / "map.scm";
     ASSERT_TRUE(LinkAs(uid(each.LinkOwner), mine, link)) << each.What;
@@ -554,7 +561,7 @@ TEST_F(Saving, SaysWhyItCannotWrite) {
   // where it lets the user mount, the mount must work.
   const std::string whyNoMount = WhyNoMountNamespace();
   const auto ids = std::pair(geteuid(), getegid());
-  const ReadOnlyMount readOnly(sandbox / "mounted");
+  const PrivateMount readOnly(sandbox / "mounted", PrivateMount::Access::ReadOnly);
   EXPECT_EQ(std::pair(geteuid(), getegid()), ids) << "The mount changed who the user is";
   const MapHandle map = OpenWith("");
   for (const Case& each : cases) {

@@ -31,6 +31,8 @@ constexpr mode_t SharedMode = 0777;
 enum Owner { Mine, Others };
 uid_t UidOf(Owner owner) { return owner == Mine ? geteuid() : OtherUser; }
 constexpr mode_t StickyMode = 01777;
+constexpr mode_t GroupMode = 0775;
+constexpr mode_t GroupStickyMode = 01775;
 
 struct stat StatusOf(const Path& file) {
   struct stat status {};
@@ -103,10 +105,12 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
     const char* What;
     mode_t Mode;
     uid_t Owner;
+    // The map's: in a folder open to all, another user's file is not replaced at all.
+    uid_t MapOwner;
   };
   const Case cases[] = {
-      {"a folder that everyone may write to", SharedMode, geteuid()},
-      {"a folder of the other user's", 0755, OtherUser},
+      {"a folder that everyone may write to", SharedMode, geteuid(), geteuid()},
+      {"a folder of the other user's", 0755, OtherUser, OtherUser},
   };
   const Secret secret(privateFolder);
   Put("sound.wav", "a sound");
@@ -114,9 +118,14 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
   for (const Case& each : cases) {
     const Path shared = MakeShared(each.What, each.Mode);
     ASSERT_EQ(chown(shared.c_str(), each.Owner, 0), 0);
-    ASSERT_TRUE(PutAs(OtherUser, shared, "map.scm", ""));
     const Path map = shared / "map.scm";
-    // A map of the other user's, which the saves below replace and add members to.
+    if (each.MapOwner == OtherUser) {
+      ASSERT_TRUE(PutAs(OtherUser, shared, "map.scm", ""));
+    } else {
+      Put(map, "");
+      ASSERT_EQ(chmod(map.c_str(), 0666), 0);
+    }
+    // The map that the saves below replace and add members to.
     ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
 
     for (const bool pipe : {false, true}) {
@@ -133,10 +142,10 @@ TEST_F(SharedFolders, ADraftThatAnotherUserSwapsLeadsThemNowhere) {
           EXPECT_THAT(messages.Take(), IsEmpty()) << each.What;
           if (!done) continue;
           ++saved;
-          // A save that says it succeeded left a map at the name, still the other user's.
+          // A save that says it succeeded left a map at the name, still its owner's.
           const struct stat status = StatusOf(map);
           EXPECT_TRUE(S_ISREG(status.st_mode)) << each.What << pipe;
-          EXPECT_EQ(status.st_uid, OtherUser);
+          EXPECT_EQ(status.st_uid, each.MapOwner);
           EXPECT_EQ(status.st_mode & 07777, 0666U);
           EXPECT_THAT(Contents(map), testing::StartsWith("MPQ"));
         }
@@ -192,6 +201,35 @@ TEST_F(SharedFolders, TheNextSaveRemovesTheDraftsOfAKilledSaveThere) {
   }
 }
 
+// Where others may rename what is in a folder, they may give any folder or file of the user's the
+// name of a dead save's draft: only a folder that holds nothing but its draft is surely one.
+TEST_F(SharedFolders, WhatAnotherUserNamedAsADraftIsNotTakenForOne) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const pid_t dead = fork();
+  if (dead == 0) _exit(EXIT_SUCCESS);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const std::string draft = ".quorvane-" + std::to_string(dead) + "-0.tmp";
+  const Path shared = MakeShared("shared", SharedMode);
+  fs::create_directory(shared / "keep");
+  ASSERT_EQ(chmod((shared / "keep").c_str(), 0700), 0);
+  Put(shared / "keep" / "new", "kept");
+  Put(shared / "notes", "kept");
+  const MapHandle hMap = OpenWith("");
+  const Path map = shared / "map.scm";
+  for (const char* name : {"keep", "notes"}) {
+    const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_TRUE(RunAs(OtherUser, [&] {
+      return renameat(folder, name, folder, draft.c_str()) == 0;
+    })) << name;
+    close(folder);
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1) << name;
+    EXPECT_EQ(Contents(fs::is_directory(shared / draft) ? shared / draft / "new" : shared / draft),
+              "kept")
+        << name;
+    fs::rename(shared / draft, shared / name);
+  }
+}
+
 TEST_F(SharedFolders, NoSavedFileTakesTheBitsThatSetIdsOrStick) {
   struct Case {
     const char* File;
@@ -216,9 +254,11 @@ TEST_F(SharedFolders, NoSavedFileTakesTheBitsThatSetIdsOrStick) {
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
-// As the system's protection of regular files has it: in a shared folder with the sticky bit, a
-// file of someone who is neither the user nor the folder's owner is not the user's to replace.
-TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
+// As the system's protection of regular files has it in a shared folder with the sticky bit, and
+// in one open to all without it, where they could put a file of theirs in place of the user's: a
+// file of someone who is neither the user nor the folder's owner is not the user's to replace. A
+// group's folder is its members'.
+TEST_F(SharedFolders, AnotherUsersFileInAFolderOpenToAllIsNotWrittenTo) {
   // Without another user, only the user's own file is tried: the user may even be OtherUser.
   const std::string whyAlone = WhyNotOtherUsers();
   struct Case {
@@ -232,7 +272,10 @@ TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
       {"another user's file in a shared sticky folder", StickyMode, Mine, Others, false},
       {"the folder owner's file there", StickyMode, Others, Others, true},
       {"the user's own file there", StickyMode, Mine, Mine, true},
-      {"another user's file where everyone may replace it", SharedMode, Mine, Others, true},
+      {"another user's file where everyone may replace it", SharedMode, Mine, Others, false},
+      {"the folder owner's file there", SharedMode, Others, Others, true},
+      {"a colleague's file in the group's folder", GroupStickyMode, Mine, Others, true},
+      {"a colleague's file in the group's open folder", GroupMode, Mine, Others, true},
   };
   Put("sound.wav", "a sound");
   MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
@@ -254,7 +297,8 @@ TEST_F(SharedFolders, AnotherUsersFileInASharedStickyFolderIsNotWrittenTo) {
       const Path folder = sandbox / "shared";
       fs::remove_all(folder);
       fs::create_directory(folder);
-      ASSERT_EQ(chown(folder.c_str(), UidOf(each.FolderOwner), -1), 0);
+      // The other user is in the folder's group.
+      ASSERT_EQ(chown(folder.c_str(), UidOf(each.FolderOwner), OtherGroup), 0);
       ASSERT_EQ(chmod(folder.c_str(), each.Folder), 0);
       const Path file = folder / writer.Name;
       if (each.FileOwner == Mine) {
@@ -352,6 +396,87 @@ TEST_F(SharedFolders, AnotherUsersFolderLinkOnTheWayIsNotFollowed) {
   EXPECT_THAT(messages.Take(), IsEmpty());
   EXPECT_THAT(Contents(privateFolder / "Duel.scm"), testing::StartsWith("MPQ"));
   if (!whyAlone.empty()) GTEST_SKIP() << "Only the user's own link was tried: " << whyAlone;
+}
+
+// In a folder that everyone may write to, sticky or not, another user's link at the very name of a
+// file is followed neither to write nor to read, as they could lead it to any file of the user's:
+// the user's private file is never written, packed into a map or opened as one, and their link
+// stays as it was. The user's own link there is followed.
+TEST_F(SharedFolders, AnotherUsersLinkAtTheNameIsFollowedNeitherToWriteNorToRead) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Secret secret(privateFolder);
+  const Path privateMap = privateFolder / "private.scm";
+  const std::map<std::string, std::string> privateMembers = {
+      {ScenarioMember, Section("DIM ", Words({2, 2}))}, {"secret.wav", "private"}};
+  MakeArchive(privateMap, privateMembers);
+  const std::string privateBytes = Contents(privateMap);
+  const Path privateSettings = privateFolder / "private.qvr";
+  const MapHandle hMap = OpenWith("");
+  ASSERT_EQ(SaveRestrictions(hMap, privateSettings.c_str()), 1);
+  ASSERT_EQ(chmod(privateSettings.c_str(), 0600), 0);
+  MakeArchive("sounds.scm", {{"sound.wav", "a sound"}});
+  Put("sound.wav", "a sound");
+
+  struct Use {
+    const char* What;
+    Path Target;  // Where their link leads.
+    std::function<int(const Path& link)> Run;
+  };
+  const auto mine = [](const char* name) { return (fs::current_path() / name).native(); };
+  const Use uses[] = {
+      {"a save", secret.File(),
+       [&](const Path& link) { return MapSave(hMap, link.c_str(), FormatHybrid); }},
+      {"an extraction", secret.File(),
+       [&](const Path& link) { return MapExtractFile("sounds.scm", "sound.wav", link.c_str()); }},
+      {"an addition to their map", privateMap,
+       [&](const Path& link) { return MapAddFile(link.c_str(), "sound.wav", "sound.wav"); }},
+      {"player settings", secret.File(),
+       [&](const Path& link) { return SavePlayerSettings(hMap, link.c_str()); }},
+      {"restrictions", secret.File(),
+       [&](const Path& link) { return SaveRestrictions(hMap, link.c_str()); }},
+      {"unit settings", secret.File(),
+       [&](const Path& link) { return SaveUnitSettings(hMap, link.c_str()); }},
+      {"upgrade settings", secret.File(),
+       [&](const Path& link) { return SaveUpgradeSettings(hMap, link.c_str()); }},
+      {"technology settings", secret.File(),
+       [&](const Path& link) { return SaveTechSettings(hMap, link.c_str()); }},
+      {"their map opened", privateMap, [&](const Path& link) { return OpenMap(link) != NoMap; }},
+      {"a member's source", secret.File(),
+       [&](const Path& link) {
+         return MapAddFile(mine("sounds.scm").c_str(), link.c_str(), "boom.wav");
+       }},
+      {"an extraction from their map", privateMap,
+       [&](const Path& link) {
+         return MapExtractFile(link.c_str(), "secret.wav", mine("out.wav").c_str());
+       }},
+      {"settings loaded", privateSettings,
+       [&](const Path& link) { return LoadRestrictions(hMap, link.c_str()); }},
+  };
+  for (const mode_t mode : {SharedMode, StickyMode}) {
+    const Path shared = MakeShared("shared" + std::to_string(mode), mode);
+    for (const Use& use : uses) {
+      SCOPED_TRACE(testing::Message() << use.What << " in a folder of mode " << std::oct << mode);
+      const Path link = shared / "m.scx";
+      ASSERT_TRUE(LinkAs(OtherUser, use.Target, link));
+      EXPECT_EQ(use.Run(link), 0);
+      messages.Take();
+      EXPECT_TRUE(fs::is_symlink(link));
+      EXPECT_THAT(Listing(shared), ElementsAre("m.scx"));
+      fs::remove(link);
+
+      // The user's own link at the same name leads where it should.
+      const Path target = use.Target == secret.File() ? sandbox / "own" : use.Target;
+      if (use.Target == secret.File()) Put(target, "");
+      fs::create_symlink(target, link);
+      EXPECT_EQ(use.Run(link), 1);
+      fs::remove(link);
+      messages.Take();
+      MakeArchive(privateMap, privateMembers);
+    }
+    secret.ExpectKept();
+    EXPECT_EQ(Contents(privateMap), privateBytes);
+    EXPECT_THAT(MemberOf("sounds.scm", "boom.wav"), testing::Not(testing::HasSubstr("secret")));
+  }
 }
 
 // The brush's trace is the engine's own file: whatever stands at its name is replaced unopened.

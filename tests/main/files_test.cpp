@@ -389,7 +389,8 @@ TEST_F(Files, NoFolderIsEmptiedThroughALink) {
 }
 
 // In a folder that everyone may write to, as /tmp, another user's link to the user's map is not
-// followed, as the system would not follow it.
+// followed, as the system would not follow it: the map is not opened through it, and where they
+// swap it in for the map while it is open, it is not saved through it.
 TEST_F(Files, ASaveThroughALinkThatAnotherUserPlantedIsRefused) {
   if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
   const Path mine = MakeFile("mine.scm");
@@ -399,9 +400,23 @@ TEST_F(Files, ASaveThroughALinkThatAnotherUserPlantedIsRefused) {
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
   const Path link = shared / "map.scm";
   ASSERT_TRUE(LinkAs(OtherUser, mine, link));
+  OpenFile(link);
+  EXPECT_THAT(messages.Take(),
+              testing::Contains(IsMessage("MapOpen - Could not open file", link.native())));
+  EXPECT_EQ(window->CurrentMap(), NoMap);
 
+  // Without the sticky bit they may rename the user's map away, and put their link in its place.
+  fs::remove(link);
+  fs::permissions(shared, fs::perms::all);
+  fs::copy_file(mine, link);
   OpenFile(link);
   PlaceUnit();
+  const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_TRUE(RunAs(OtherUser, [&] {
+    return renameat(folder, "map.scm", folder, "taken.scm") == 0 &&
+           symlinkat(mine.c_str(), folder, "map.scm") == 0;
+  }));
+  close(folder);
   for (int time = 0; time < 2; ++time) {
     Save();
     EXPECT_THAT(
@@ -412,7 +427,7 @@ TEST_F(Files, ASaveThroughALinkThatAnotherUserPlantedIsRefused) {
   EXPECT_TRUE(HasUnsavedChanges());
   EXPECT_EQ(Contents(mine), before);
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_THAT(Listing(shared), ElementsAre("map.scm"));
+  EXPECT_THAT(Listing(shared), ElementsAre("map.scm", "taken.scm"));
 }
 
 // As the system's protection of files has it, another user's map and backup in such a folder are

@@ -147,6 +147,63 @@ TEST_F(Platform, AnOwnFolderIsNeverOneThatAnotherUserSlippedIn) {
   EXPECT_GT(made, 0);
 }
 
+// Where others may rename what is in a folder, any folder of the user's may stand at the name of
+// one that the program keeps for itself there: a member folder or the sound cache. Only what this
+// run made is emptied; anything else is set aside whole. Where nobody else may rename, the user's
+// own leftover goes, as before.
+TEST_F(Platform, AFolderOfTheUsersThatAnotherUserRenamedIsNeverEmptied) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  for (const auto mode : {fs::perms::all, fs::perms::all | fs::perms::sticky_bit,
+                          fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    const bool othersRename = mode == fs::perms::all;
+    SCOPED_TRACE(testing::Message() << "others may rename: " << othersRename);
+    fs::remove_all("data");
+    fs::create_directory("data");
+    fs::permissions("data", mode);
+    const int data = open("data", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(data, 0);
+    for (const char* name : {"0", "sounds"}) {
+      // The user's folder, with files that the other user may not delete.
+      fs::create_directory("data/mine");
+      fs::permissions("data/mine", fs::perms::owner_all | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+      Put("data/mine/a", "kept");
+      Put("data/mine/b", "kept");
+      // Where they may, the other user gives it the name; elsewhere it is the user's own leftover.
+      if (othersRename) {
+        ASSERT_TRUE(RunAs(OtherUser, [&] { return renameat(data, "mine", data, name) == 0; }));
+      } else {
+        fs::rename("data/mine", sandbox / "data" / name);
+      }
+
+      std::error_code error;
+      OwnFolder made = std::string(name) == "0" ? OwnFolder::Make(sandbox / "data" / name, error)
+                                                : OwnFolder::Keep(sandbox / "data" / name, error);
+      ASSERT_FALSE(error) << error.message();
+      const Path aside = sandbox / "data" / (std::string(name) + ".set-aside-1");
+      if (othersRename) {
+        EXPECT_THAT(Listing(aside), ElementsAre("a", "b")) << name;
+        EXPECT_THAT(Listing(made.Reach()), testing::IsEmpty()) << name;
+      } else {
+        EXPECT_FALSE(fs::exists(aside)) << name;
+      }
+      // At the end of a run: the member folder goes, and the cache goes where it could not be
+      // known again; what it holds is the program's own.
+      Put(made.Reach() / "member", "the program's");
+      std::string(name) == "0" ? made.Remove() : made.Finish();
+      EXPECT_EQ(fs::exists(sandbox / "data" / name), !othersRename && std::string(name) != "0")
+          << name;
+      if (othersRename) {
+        EXPECT_EQ(Contents(aside / "a"), "kept") << name;
+      }
+      fs::remove_all(aside);
+      fs::remove_all(sandbox / "data" / name);
+    }
+    close(data);
+  }
+}
+
 TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
   for (const char* text : {"/maps/a=b;c#d", " padded ", "two\n[lines]\nPathData=x", "한글", ""}) {
     RegistryKey key(EditorKey);

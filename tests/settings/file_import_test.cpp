@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "driver/fake_sound.h"
 #include "driver/sound_program.h"
 #include "driver/sound_server.h"
@@ -556,7 +558,11 @@ TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
       fs::permissions(cache, fs::perms(mode));
       ASSERT_TRUE(RunAs(OtherUser, plant));
     }
-    bool taken = theirs;
+    // What is set aside is theirs; where they may rename what is in the data folder, so is the
+    // user's own folder there, which may be any of the user's.
+    std::optional<uid_t> aside = theirs    ? std::optional(OtherUser)
+                                 : !sticky ? std::optional(geteuid())
+                                           : std::nullopt;
     int setAside = 0;
     for (int time = 0; time < 2; ++time) {
       SCOPED_TRACE(testing::Message() << "time " << time);
@@ -568,18 +574,19 @@ TEST_F(FileImportHeard, TheSoundCacheIsAFolderOfTheEditorsOwn) {
       EXPECT_EQ(ownerOf(cache), std::pair(geteuid(), 0700u));
       EXPECT_THAT(Listing(cache), ElementsAre(cached));
       EXPECT_FALSE(fs::is_symlink(cache / cached));
-      if (taken) {
-        const Path aside = data / ("sounds.set-aside-" + std::to_string(++setAside));
-        EXPECT_EQ(ownerOf(aside).first, OtherUser);
-        EXPECT_THAT(Listing(aside), ElementsAre(cached));
-        EXPECT_TRUE(fs::is_symlink(aside / cached));
+      if (aside) {
+        const Path folder = data / ("sounds.set-aside-" + std::to_string(++setAside));
+        EXPECT_EQ(ownerOf(folder).first, *aside);
+        EXPECT_THAT(Listing(folder), ElementsAre(cached));
+        EXPECT_TRUE(fs::is_symlink(folder / cached));
       }
       // Into the editor's folder they cannot write, but without the sticky bit they can move it.
-      taken = RunAs(OtherUser, [&] {
+      const bool taken = RunAs(OtherUser, [&] {
         return plant() ||
                (renameat(dataFolder, "sounds", dataFolder, "sounds.moved") == 0 && takeName(0777));
       });
       EXPECT_EQ(taken, !sticky);
+      aside = taken ? std::optional(OtherUser) : std::nullopt;
       if (taken) fs::remove_all(data / "sounds.moved");
     }
     fs::remove_all(cache);
@@ -641,15 +648,14 @@ TEST_F(FileImportHeard, NoSoundIsFetchedThroughALinkThatAnotherUserPlanted) {
   ASSERT_TRUE(LinkAs(OtherUser, sandbox.Root(), shared / "d"));
   SetDataPath(shared / "d" / "data");
 
-  Manage([&] {
-    for (int time = 0; time < 2; ++time) {
-      ClickItem(tree, 1);
-      EXPECT_THAT(messages.Take(),
-                  ElementsAre(IsMessage(ErrorTitle,
-                                        "Could not create " + (shared / "d/data/sounds").native() +
-                                            "\r\nThe link " + (shared / "d").native())));
-    }
-  });
+  // Nothing is read through their link either, the list of sounds first: the window says so,
+  // and opens no further.
+  for (int time = 0; time < 2; ++time) {
+    window.Load(hMap);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(testing::Field(&Message::Text, testing::HasSubstr("sounds.lst"))));
+  }
   EXPECT_EQ(Contents(cache / "sound^Bullet^BlastCan.wav"), "an old copy");
   EXPECT_THAT(Listing(cache), ElementsAre("sound^Bullet^BlastCan.wav"));
 }

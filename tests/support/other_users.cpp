@@ -158,19 +158,20 @@ WithoutOverride::~WithoutOverride() {
   if (dropped_) SetOverride(true);
 }
 
-ReadOnlyMount::ReadOnlyMount(const Path& folder) : folder_(folder) {
+PrivateMount::PrivateMount(const Path& folder, Access access) : folder_(folder) {
   // The mount stays in a namespace of this process's own, whatever becomes of the test.
   if (unshare(CLONE_NEWNS) != 0) {
     failure_ = errno == EPERM ? EnterOwnUserNamespace() : Why("no mount namespace of its own");
     if (!failure_.empty()) return;
   }
   if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount("quorvane-test", folder.c_str(), "tmpfs", MS_RDONLY, nullptr) != 0) {
+      mount("quorvane-test", folder.c_str(), "tmpfs", access == Access::ReadOnly ? MS_RDONLY : 0,
+            nullptr) != 0) {
     failure_ = Why("cannot mount");
   }
 }
 
-ReadOnlyMount::~ReadOnlyMount() {
+PrivateMount::~PrivateMount() {
   if (failure_.empty()) umount2(folder_.c_str(), MNT_DETACH);
 }
 

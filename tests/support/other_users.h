@@ -13,6 +13,8 @@ namespace quorvane {
 
 // A user that the tests are not: nobody.
 inline constexpr uid_t OtherUser = 65534;
+// That user's group, which runs as it too (RunAs).
+inline constexpr gid_t OtherGroup = 65534;
 
 // Why the tests cannot act as another user, or nothing when they can.
 std::string WhyNotOtherUsers();
@@ -71,16 +73,18 @@ class WithoutOverride {
 // root may, and an ordinary user may in a user namespace of its own where the system allows that.
 std::string WhyNoMountNamespace();
 
-// While it lives, a folder is an empty file system that is mounted read-only, for this process
-// alone: other processes still see the folder as it was. An ordinary user's process then stays in
-// a user namespace of its own for the rest of its life, with its own ids, which needs a process of
-// one thread.
-class ReadOnlyMount {
+// While it lives, a folder is an empty file system, mounted for this process alone: other
+// processes still see the folder as it was. An ordinary user's process then stays in a user
+// namespace of its own for the rest of its life, with its own ids, which needs a process of one
+// thread. Mounted over /proc, it hides what the system tells of processes, as in a small
+// container.
+class PrivateMount {
  public:
-  explicit ReadOnlyMount(const Path& folder);
-  ~ReadOnlyMount();
-  ReadOnlyMount(const ReadOnlyMount&) = delete;
-  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+  enum class Access { ReadOnly, Writable };
+  PrivateMount(const Path& folder, Access access);
+  ~PrivateMount();
+  PrivateMount(const PrivateMount&) = delete;
+  PrivateMount& operator=(const PrivateMount&) = delete;
 
   // Why the folder could not be mounted, or nothing when it is.
   const std::string& Failure() const { return failure_; }

@@ -20,7 +20,7 @@ bool StoreMapFiles(const Path& archive, MemberFolder& members) {
     // The engine reads what was opened here, whatever is put at the name in the meantime.
     const std::optional<OpenFile> file = members.Open(member);
     if (!file) continue;
-    if (!MapAddFile(archive.c_str(), file->Name().c_str(), member.c_str())) return false;
+    if (!MapAddFile(archive.c_str(), file->Reach().c_str(), member.c_str())) return false;
   }
   return true;
 }

@@ -182,8 +182,8 @@ void FileReplacement::RemoveAbandonedDrafts(const Path& folder) {
         openat(listed, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) continue;
     struct stat status {};
-    if (fstat(descriptor, &status) == 0 && status.st_uid == geteuid() &&
-        flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsTheFile(listed, name, descriptor)) {
+    if (fstat(descriptor, &status) == 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        IsTheFile(listed, name, descriptor)) {
       if (IsDraftFolder(descriptor) && HoldsOnlyItsDraft(descriptor, name)) {
         unlinkat(descriptor, (name + InnerSuffix).c_str(), 0);
         unlinkat(listed, name.c_str(), AT_REMOVEDIR);
@@ -310,8 +310,6 @@ std::error_code FileReplacement::Commit(Flush flush) {
     const std::scoped_lock lock(liveLock);
     liveDrafts.erase(draftName_);
   }
-  // Where others may rename entries, they may have put something else at the name at once.
-  if (!IsTheFile(folder, name, descriptor_)) return MakeError(TrustError::TakenAway);
 
   // The new file is in place whether or not its folder can be flushed.
   if (flush == Flush::Yes) {

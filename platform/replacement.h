@@ -67,8 +67,7 @@ class FileReplacement {
   // Makes the draft hold these bytes and nothing else.
   [[nodiscard]] std::error_code Write(ByteSpan contents);
   // Flushes the draft to the disk and renames it over the target. In place, the flush is left to
-  // the commit of the draft that this one works in. Fails when anything but the draft stands at
-  // the target's name right after.
+  // the commit of the draft that this one works in.
   [[nodiscard]] std::error_code Commit(Flush flush = Flush::Yes);
 
   // After a successful Commit, the descriptor of the file that now stands at the target's name,

@@ -18,8 +18,6 @@ class TrustCategory : public std::error_category {
         return "a file of another user in a folder that everyone may write to";
       case TrustError::DraftTakenAway:
         return "another user took every name that a new file could have there";
-      case TrustError::TakenAway:
-        return "another user put something else in the new file's place";
     }
     return "another user's entry";
   }

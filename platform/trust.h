@@ -45,8 +45,6 @@ enum class TrustError {
   OthersFile,
   // Another user took every name that the draft of a replacement might have had.
   DraftTakenAway,
-  // Another user put something else at a file's name just as it was replaced.
-  TakenAway,
 };
 std::error_code MakeError(TrustError error);
 // Whether an error is one of the above: somebody else's doing, which the user could not tell

@@ -30,9 +30,6 @@ std::string TrustReason(const Path& file, TrustError error) {
              "does not write to it.";
     case TrustError::DraftTakenAway:
       return "Another user took every name that a new file could have in that folder.";
-    case TrustError::TakenAway:
-      return "Another user put something else at its name just as it was saved: the folder lets "
-             "others rename what is in it.";
   }
   return {};
 }

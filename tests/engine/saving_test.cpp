@@ -276,6 +276,24 @@ TEST_F(Saving, ReplacesAnyFileThroughALinkAndKeepsItsPermissions) {
   }
 }
 
+// The copy of the scenario in the data folder lets nobody read what its map keeps from them.
+TEST_F(Saving, ItsScratchCopyIsNoWiderThanItsMap) {
+  const Path copy = sandbox.Data() / "temp.chk";
+  for (const auto& [map, mode] : {std::pair("private.scm", 0600u),
+                                  {"group.scm", 0640u},
+                                  {"open.scm", 0666u},
+                                  {"private.scm", 0600u}}) {
+    Put(map, "");
+    ASSERT_EQ(chmod(map, mode), 0);
+    ASSERT_EQ(MapSave(hMap, map, FormatHybrid), 1);
+    EXPECT_EQ(fs::status(map).permissions(), fs::perms(mode)) << map;
+    // No wider than the map, nor than the user's mask allows a new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms(mode & ~mask)) << map;
+  }
+}
+
 TEST_F(Saving, TakesEveryPathLiterally) {
   for (const Path folder : {"a*b", "http:", "back\\slash", "\xFF\xFE"}) {
     fs::create_directory(folder);

@@ -7,17 +7,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/folders.h"
+#include "platform/open_file.h"
+#include "scenario_test.h"
 #include "support/archives.h"
-#include "support/engine_test.h"
 #include "support/other_users.h"
 
 namespace quorvane {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr char Sound[] = "staredit\\wav\\tune.wav";
 
@@ -62,6 +62,16 @@ class WithoutProc : public testing::Test {
     EXPECT_EQ(MapAddFile(map.c_str(), (sandbox / "tune.wav").c_str(), Sound), 1);
     EXPECT_EQ(MapExtractFile(map.c_str(), Sound, (sandbox / "again.wav").c_str()), 1);
     EXPECT_EQ(Contents(sandbox / "again.wav"), "a tune");
+    // As the editor does with a map's member folder: by the names of what it holds open.
+    std::error_code error;
+    OwnFolder members = OwnFolder::Make(sandbox.Data() / "0", error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_EQ(MapExtractFile(map.c_str(), Sound, (members.Reach() / "tune.wav").c_str()), 1);
+    const auto member = members.Open("tune.wav");
+    ASSERT_TRUE(member);
+    EXPECT_EQ(MapAddFile(map.c_str(), member->Reach().c_str(), "staredit\\wav\\again.wav"), 1);
+    EXPECT_EQ(MemberOf(map, "staredit\\wav\\again.wav"), "a tune");
+    members.Remove();
     EXPECT_THAT(Said(), IsEmpty());
     const MapHandle reopened = OpenMap(map);
     EXPECT_NE(reopened, NoMap);
@@ -101,6 +111,33 @@ TEST_F(WithoutProc, AMapIsSavedWhenProcGoesAfterTheStart) { Journey(Loss::ProcLa
 TEST_F(WithoutProc, AFolderAtDevFdIsNeverTakenForTheSystems) {
   Journey(Loss::DevFdAnEmptyFolder);
   EXPECT_THAT(Listing("/dev/fd"), IsEmpty());
+}
+
+// Without names for open files, StormLib opens the map by its path, after the engine has vetted
+// the file there: a map put in its place in the meantime is not read as if it were the one vetted.
+TEST_F(WithoutProc, AMapReplacedWhileItIsOpenedIsNotTakenForTheOneVetted) {
+  sandbox.Install();
+  if (!Lose(Loss::ProcFromTheStart)) GTEST_SKIP() << "cannot hide /proc";
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  const auto scenario = [](const std::string& title) {
+    return Section("DIM ", Words({2, 2})) +
+           Section("STR ", Words({1, 4}) + title + std::string(1, '\0'));
+  };
+  MakeArchive("map.scm", {{ScenarioMember, scenario("old!")}});
+  MakeArchive("new.scm", {{ScenarioMember, scenario("new!")}});
+  bool replaced = false;
+  OpenFile::AfterEachRead([&] {
+    if (!std::exchange(replaced, true)) fs::rename("new.scm", "map.scm");
+  });
+  EXPECT_EQ(OpenMap("map.scm"), NoMap);
+  OpenFile::AfterEachRead({});
+  ASSERT_TRUE(replaced);
+  EXPECT_THAT(Said(),
+              ElementsAre(testing::Field(&Message::Title, "MapOpen - Could not open file")));
+  // The map that stands there now, once it stays put.
+  const MapHandle opened = OpenMap("map.scm");
+  ASSERT_NE(opened, NoMap);
+  EXPECT_EQ(StringOf(opened, 1), "new!");
 }
 
 }  // namespace

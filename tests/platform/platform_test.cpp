@@ -204,6 +204,19 @@ TEST_F(Platform, AFolderOfTheUsersThatAnotherUserRenamedIsNeverEmptied) {
   }
 }
 
+// The system's own links, as those of /proc, say that they are 64 bytes long, whatever they hold.
+TEST_F(Platform, ALinkOfTheSystemsLeadsWhereItSaysHoweverLong) {
+  const Path deep = sandbox / std::string(100, 'd') / std::string(100, 'e') / std::string(100, 'f');
+  fs::create_directories(deep);
+  const int folder = open(deep.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  const Path through = "/proc/self/fd/" + std::to_string(folder) + "/file";
+  EXPECT_FALSE(ReplaceFile(through, AsBytes("written")));
+  EXPECT_EQ(Contents(deep / "file"), "written");
+  EXPECT_EQ(ReadFile(through), std::optional(Bytes{'w', 'r', 'i', 't', 't', 'e', 'n'}));
+  close(folder);
+}
+
 TEST_F(Platform, RegistryValuesComeBackWhateverTheyHold) {
   for (const char* text : {"/maps/a=b;c#d", " padded ", "two\n[lines]\nPathData=x", "한글", ""}) {
     RegistryKey key(EditorKey);

@@ -62,12 +62,21 @@ bool OthersMayChange(int folder) {
   return !owned || (othersWrite && (status.st_mode & S_ISVTX) == 0);
 }
 
-// A folder that this user made for a draft, and nobody else may change.
-bool IsDraftFolder(int folder) {
+enum class DraftFolder { Private, Others, KeepsNoModes };
+
+// Whose a folder made for a draft is. One of this user's that reads as open to others lies on a
+// file system that keeps no modes, as FAT: a folder there protects nothing.
+DraftFolder KindOfDraftFolder(int folder) {
   struct stat status {};
-  return fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+  if (fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid()) {
+    return DraftFolder::Others;
+  }
+  return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 ? DraftFolder::Private
+                                                     : DraftFolder::KeepsNoModes;
 }
+
+// A folder that this user made for a draft, and nobody else may change.
+bool IsDraftFolder(int folder) { return KindOfDraftFolder(folder) == DraftFolder::Private; }
 
 constexpr char DraftPrefix[] = ".quorvane-";
 constexpr char DraftSuffix[] = ".tmp";
@@ -212,7 +221,8 @@ std::error_code FileReplacement::Start(const Path& target) {
 
 // The draft is made beside the target. Where somebody else may change the target's folder, it lies
 // in a folder of its own there that nobody else may change: they could otherwise put anything at
-// the draft's name just before it is renamed over the target.
+// the draft's name just before it is renamed over the target. A file system that keeps no modes
+// has no such folder to give, and there the draft lies beside the target.
 std::error_code FileReplacement::MakeDraft(unsigned mode) {
   const int folder = target_->Folder();
   if (OthersMayChange(folder)) {
@@ -227,10 +237,17 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
       // Another folder may have taken the name in the meantime: the next name will do.
       privateFolder_ =
           openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (privateFolder_ >= 0 && !IsDraftFolder(privateFolder_)) {
-        close(std::exchange(privateFolder_, -1));
+      if (privateFolder_ < 0) continue;
+      const DraftFolder kind = KindOfDraftFolder(privateFolder_);
+      if (kind == DraftFolder::Private) {
+        privateName_ = std::move(name);
+        break;
       }
-      if (privateFolder_ >= 0) privateName_ = std::move(name);
+      if (kind == DraftFolder::KeepsNoModes && IsTheFile(folder, name, privateFolder_)) {
+        unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+      }
+      close(std::exchange(privateFolder_, -1));
+      if (kind == DraftFolder::KeepsNoModes) break;  // The draft goes beside the target.
     }
   }
   const int at = privateFolder_ >= 0 ? privateFolder_ : folder;

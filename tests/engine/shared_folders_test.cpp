@@ -192,6 +192,27 @@ TEST_F(SharedFolders, TheNextSaveRemovesTheDraftsOfAKilledSaveThere) {
   }
 }
 
+// A disk that keeps no modes, as one shared with Windows, shows every folder as open to all, so a
+// folder of drafts that others could not change cannot be had there.
+TEST_F(SharedFolders, ASaveOnADiskThatKeepsNoModesLeavesOnlyTheMap) {
+  const Path disk = sandbox / "disk";
+  fs::create_directory(disk);
+  const DiskWithoutModes mounted(disk);
+  if (!mounted.Failure().empty()) GTEST_SKIP() << mounted.Failure();
+  constexpr char Sound[] = R"(staredit\wav\sound.wav)";
+  Put("sound.wav", "a sound");
+  const MapHandle hMap = OpenWith("");
+  const Path map = disk / "map.scm";
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1) << save;
+    EXPECT_EQ(MapAddFile(map.c_str(), "sound.wav", Sound), 1) << save;
+    EXPECT_THAT(messages.Take(), IsEmpty()) << save;
+    EXPECT_THAT(Listing(disk), ElementsAre("map.scm")) << save;
+  }
+  EXPECT_NE(OpenMap(map), NoMap);
+  EXPECT_EQ(MemberOf(map, Sound), "a sound");
+}
+
 TEST_F(SharedFolders, NoSavedFileTakesTheBitsThatSetIdsOrStick) {
   struct Case {
     const char* File;

@@ -239,7 +239,10 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
           openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
       if (privateFolder_ < 0) continue;
       const DraftFolder kind = KindOfDraftFolder(privateFolder_);
-      if (kind == DraftFolder::Private) {
+      // Held before it holds anything, and still at its name: a writer whose process ids mean
+      // nothing here may have taken it for a dead save's draft first.
+      if (kind == DraftFolder::Private && flock(privateFolder_, LOCK_EX | LOCK_NB) == 0 &&
+          IsTheFile(folder, name, privateFolder_)) {
         privateName_ = std::move(name);
         break;
       }
@@ -257,13 +260,18 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
     // Open for writing from the start: no name of the draft is ever opened again.
     descriptor_ =
         openat(at, draftFile_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor_ >= 0) break;
+    if (descriptor_ >= 0 && (at != folder || (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 &&
+                                              IsTheFile(at, draftFile_, descriptor_)))) {
+      break;
+    }
+    if (descriptor_ >= 0) {
+      close(std::exchange(descriptor_, -1));
+      continue;
+    }
     if (const auto error = LastError(); error != std::errc::file_exists || at != folder) {
       return error;
     }
   }
-  // For writers whose process ids mean nothing here.
-  flock(privateFolder_ >= 0 ? privateFolder_ : descriptor_, LOCK_EX | LOCK_NB);
   draftName_ = DescriptorName(descriptor_);
   const std::scoped_lock lock(liveLock);
   liveDrafts[draftName_] = {descriptor_, folderShown_};

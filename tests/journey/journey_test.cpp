@@ -66,6 +66,20 @@ class Journey : public testing::Test {
 
   void Start(bool withoutInput = false) { editor.emplace(desktop, app / "Quorvane", withoutInput); }
 
+  // A map whose players are all inactive, so that saving it asks nothing, saved by the engine
+  // before the program starts. The map and the engine stay open for the caller to close.
+  MapHandle SaveMapWithoutPlayers(const Path& map) {
+    RegistryKey key(EditorKey);
+    key.Set("PathData", (app / "data").native());
+    key.Save();
+    EXPECT_EQ(DLLOpen(), OpenSucceeded);
+    const MapHandle hMap = NewMap();
+    const std::array<std::uint8_t, PlayerCount> nobody{};
+    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    return hMap;
+  }
+
   void ChooseFile(const Path& path) {
     editor->In("cdlMain");
     // In quotes, the name brings up no list of completions to compete for the keys.
@@ -321,16 +335,9 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
 TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
   const Path map = sandbox / "Lost Work.scm";
   const Path backup = sandbox / "Lost Work.bak.scm";
-  RegistryKey key(EditorKey);
-  key.Set("PathData", (app / "data").native());
-  key.Save();
-  ASSERT_EQ(DLLOpen(), OpenSucceeded);
   {
     const MessageRecorder questions;
-    const MapHandle hMap = NewMap();
-    const std::array<std::uint8_t, PlayerCount> nobody{};
-    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
-    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    const MapHandle hMap = SaveMapWithoutPlayers(map);
     UnitAdd(hMap, StartLocation.Type, 0, 300, 300);
     ASSERT_EQ(MapSave(hMap, backup.c_str(), FormatHybrid), 1);
     MapClose(hMap);
@@ -363,16 +370,9 @@ TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
 // that it opens: the archive library closes descriptor 0 whenever it fails to open a file.
 TEST_F(Journey, AnEditorStartedWithoutInputOpensAndSavesMaps) {
   const Path map = sandbox / "No Input.scm";
-  RegistryKey key(EditorKey);
-  key.Set("PathData", (app / "data").native());
-  key.Save();
-  ASSERT_EQ(DLLOpen(), OpenSucceeded);
   {
     const MessageRecorder questions;
-    const MapHandle hMap = NewMap();
-    const std::array<std::uint8_t, PlayerCount> nobody{};
-    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
-    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    const MapHandle hMap = SaveMapWithoutPlayers(map);
     ASSERT_EQ(MapAddFile(map.c_str(), sound.c_str(), SoundMember), 1);
     MapClose(hMap);
   }

@@ -54,12 +54,21 @@ bool OthersMayRename(int folder) {
   return fstat(folder, &status) != 0 || quorvane::OthersMayRename(status);
 }
 
-// A folder that this user made for a draft, and nobody else may change.
-bool IsDraftFolder(int folder) {
+enum class DraftFolderKind { Private, Others, KeepsNoModes };
+
+// Whose a folder made for a draft is. One of this user's that reads as open to others lies on a
+// file system that keeps no modes, as FAT: a folder there protects nothing.
+DraftFolderKind KindOfDraftFolder(int folder) {
   struct stat status {};
-  return fstat(folder, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
-         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+  if (fstat(folder, &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid()) {
+    return DraftFolderKind::Others;
+  }
+  return (status.st_mode & (S_IRWXG | S_IRWXO)) == 0 ? DraftFolderKind::Private
+                                                     : DraftFolderKind::KeepsNoModes;
 }
+
+// A folder that this user made for a draft, and nobody else may change.
+bool IsDraftFolder(int folder) { return KindOfDraftFolder(folder) == DraftFolderKind::Private; }
 
 constexpr char DraftPrefix[] = ".quorvane-";
 constexpr char DraftSuffix[] = ".tmp";
@@ -233,7 +242,8 @@ std::error_code FileReplacement::Start(const Path& target) {
 
 // The draft is made beside the target. Where somebody else may change the target's folder, it lies
 // in a folder of its own there that nobody else may change: they could otherwise put anything at
-// the draft's name just before it is renamed over the target.
+// the draft's name just before it is renamed over the target. A file system that keeps no modes
+// has no such folder to give, and there the draft lies beside the target.
 std::error_code FileReplacement::MakeDraft(unsigned mode) {
   const int folder = target_->Folder();
   if (OthersMayRename(folder)) {
@@ -248,10 +258,20 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
       // Another folder may have taken the name in the meantime: the next name will do.
       privateFolder_ =
           openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (privateFolder_ >= 0 && !IsDraftFolder(privateFolder_)) {
-        close(std::exchange(privateFolder_, -1));
+      if (privateFolder_ < 0) continue;
+      const DraftFolderKind kind = KindOfDraftFolder(privateFolder_);
+      // Held before it holds anything, and still at its name: a writer whose process ids mean
+      // nothing here may have taken it for a dead save's draft first.
+      if (kind == DraftFolderKind::Private && flock(privateFolder_, LOCK_EX | LOCK_NB) == 0 &&
+          IsTheFile(folder, name, privateFolder_)) {
+        privateName_ = std::move(name);
+        break;
       }
-      if (privateFolder_ >= 0) privateName_ = std::move(name);
+      if (kind == DraftFolderKind::KeepsNoModes && IsTheFile(folder, name, privateFolder_)) {
+        unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+      }
+      close(std::exchange(privateFolder_, -1));
+      if (kind == DraftFolderKind::KeepsNoModes) break;  // The draft goes beside the target.
     }
   }
   const int at = DraftFolder();
@@ -263,13 +283,18 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
     // Open for writing from the start: no name of the draft is ever opened again.
     descriptor_ =
         openat(at, draftFile_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-    if (descriptor_ >= 0) break;
+    if (descriptor_ >= 0 && (at != folder || (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 &&
+                                              IsTheFile(at, draftFile_, descriptor_)))) {
+      break;
+    }
+    if (descriptor_ >= 0) {
+      close(std::exchange(descriptor_, -1));
+      continue;
+    }
     if (const auto error = LastError(); error != std::errc::file_exists || at != folder) {
       return error;
     }
   }
-  // For writers whose process ids mean nothing here.
-  flock(privateFolder_ >= 0 ? privateFolder_ : descriptor_, LOCK_EX | LOCK_NB);
   draftName_ = DescriptorName(descriptor_);
   const std::scoped_lock lock(liveLock);
   liveDrafts[draftName_] = {descriptor_, folderShown_};

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libstorm-dev zlib1g-dev libbz2-dev libsimpleini-dev fonts-dejavu-core fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils dosfstools exfatprogs exfat-fuse
 )
 
 fail() {

@@ -3,6 +3,8 @@
 // when a map is replaced while it reads it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -64,8 +66,28 @@ class SharedFolders : public ScenarioTest {
     return made;
   }
 
+  // Lets an ordinary user reach the work folder, and keeps the data folder, which is not theirs,
+  // out of a save.
+  void OpenToOrdinaryUsers() {
+    fs::permissions(sandbox.Root(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    SetRegistry(EditorKey, "PathData", "");
+  }
+
+  // A folder of that user's in the work folder.
+  Path FolderOf(uid_t user, const std::string& name) {
+    const Path folder = sandbox / name;
+    fs::create_directory(folder);
+    EXPECT_EQ(chown(folder.c_str(), user, user), 0);
+    return folder;
+  }
+
   const Path privateFolder = sandbox / "private";
 };
+
+// Root may write anything, so some rules show only to an ordinary user: the tests' own when it is
+// one, and otherwise the one that root can become.
+uid_t OrdinaryUser() { return geteuid() == 0 ? OtherUser : geteuid(); }
 
 // The other user's step: every draft in the folder is taken away, and a link to the user's secret
 // file, or a pipe, stands at its name instead. A folder of drafts is moved aside, and one of theirs
@@ -227,6 +249,197 @@ TEST_F(SharedFolders, WhatAnotherUserNamedAsADraftIsNotTakenForOne) {
               "kept")
         << name;
     fs::rename(shared / draft, shared / name);
+  }
+}
+
+// A disk that keeps no modes, as one shared with Windows, shows every folder as open to all, so a
+// folder of drafts that others could not change cannot be had there.
+TEST_F(SharedFolders, ASaveOnADiskThatKeepsNoModesLeavesOnlyTheMap) {
+  const Path disk = sandbox / "disk";
+  fs::create_directory(disk);
+  const DiskWithoutModes mounted(disk);
+  if (!mounted.Failure().empty()) GTEST_SKIP() << mounted.Failure();
+  constexpr char Sound[] = R"(staredit\wav\sound.wav)";
+  Put("sound.wav", "a sound");
+  const MapHandle hMap = OpenWith("");
+  const Path map = disk / "map.scm";
+  for (int save = 0; save < 2; ++save) {
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1) << save;
+    EXPECT_EQ(MapAddFile(map.c_str(), "sound.wav", Sound), 1) << save;
+    EXPECT_THAT(messages.Take(), IsEmpty()) << save;
+    EXPECT_THAT(Listing(disk), ElementsAre("map.scm")) << save;
+  }
+  EXPECT_NE(OpenMap(map), NoMap);
+  EXPECT_EQ(MemberOf(map, Sound), "a sound");
+}
+
+// A map that nobody else may read is not shown to them in its draft either.
+TEST_F(SharedFolders, NoOtherUserReadsAPrivateMapWhileItIsWritten) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const mode_t umaskBefore = umask(022);  // As most users have it.
+  Put("sound.wav", "a sound");
+  const MapHandle hMap = OpenWith("");
+  const Path folder = MakeShared("maps", 0755);
+  const Path map = folder / "map.scm";
+  ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+  ASSERT_EQ(chmod(map.c_str(), 0600), 0);
+  // The other user marks each draft that they could open in a folder that they may write to.
+  const int watched = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int marks = open(MakeShared("marks", SharedMode).c_str(), O_RDONLY | O_DIRECTORY);
+  const auto caught = [&] { return !Listing(sandbox / "marks").empty(); };
+  {
+    const OtherUsersLoop reader(OtherUser, [=] {
+      DIR* listing = fdopendir(dup(watched));
+      if (!listing) return;
+      rewinddir(listing);
+      while (const dirent* entry = readdir(listing)) {
+        const int draft = openat(watched, entry->d_name, O_RDONLY | O_NONBLOCK);
+        if (draft >= 0 && std::string_view(entry->d_name).starts_with(".quorvane-")) {
+          mkdirat(marks, entry->d_name, 0777);
+        }
+        if (draft >= 0) close(draft);
+      }
+      closedir(listing);
+    });
+    ASSERT_TRUE(reader.Runs());
+    for (int save = 0; save < 100 && !caught(); ++save) {
+      EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+      EXPECT_EQ(MapAddFile(map.c_str(), "sound.wav", "sound.wav"), 1);
+    }
+  }
+  close(watched);
+  close(marks);
+  umask(umaskBefore);
+  EXPECT_FALSE(caught()) << "the other user read a draft";
+  EXPECT_EQ(StatusOf(map).st_mode & 07777, 0600U);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// Whatever takes the name of a dead save's draft, in any folder, is not waited for.
+TEST_F(SharedFolders, APipeNamedLikeADeadSavesDraftHoldsNoSaveUp) {
+  const pid_t dead = fork();
+  if (dead == 0) _exit(EXIT_SUCCESS);
+  ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+  const MapHandle hMap = OpenWith("");
+  for (const mode_t mode : {SharedMode, StickyMode, mode_t{0755}}) {
+    const Path folder = MakeShared("folder" + std::to_string(mode), mode);
+    const std::string pipe = ".quorvane-" + std::to_string(dead) + "-0.tmp";
+    ASSERT_EQ(mkfifo((folder / pipe).c_str(), 0666), 0);
+    const Deadline deadline(10);
+    for (int save = 0; save < 2; ++save) {
+      EXPECT_EQ(MapSave(hMap, (folder / "map.scm").c_str(), FormatHybrid), 1) << mode;
+    }
+    EXPECT_THAT(Listing(folder), ElementsAre(pipe, "map.scm")) << mode;
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// The system would not let the user write into such a file, so neither does a save replace it.
+TEST_F(SharedFolders, AnOrdinaryUsersWriteProtectedMapIsNotReplaced) {
+  const uid_t user = OrdinaryUser();
+  OpenToOrdinaryUsers();
+  const Path map = FolderOf(user, "theirs") / "map.scm";
+  Put(map, "protected");
+  ASSERT_EQ(chown(map.c_str(), user, user), 0);
+  ASSERT_EQ(chmod(map.c_str(), 0444), 0);
+  const MapHandle hMap = OpenWith("");
+  EXPECT_TRUE(RunAs(user, [&] {
+    bool refused = true;
+    for (int save = 0; save < 2; ++save) {
+      refused =
+          refused && MapSave(hMap, map.c_str(), FormatHybrid) == 0 && !messages.Take().empty();
+    }
+    return refused && Contents(map) == "protected";
+  }));
+  EXPECT_EQ(StatusOf(map).st_mode & 07777, 0444U);
+}
+
+// The system's temporary folder is root's, sticky and open to all, and what an ordinary user keeps
+// there is theirs: their map is saved again, and their link is followed.
+TEST_F(SharedFolders, AnOrdinaryUsersOwnMapAndLinkInTheSystemsTemporaryFolderAreTheirs) {
+  const uid_t user = OrdinaryUser();
+  const Path temporary = "/tmp";
+  struct stat folder {};
+  if (stat(temporary.c_str(), &folder) != 0 ||
+      (folder.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) || folder.st_uid == user) {
+    GTEST_SKIP() << "/tmp is not another user's, sticky and open to all";
+  }
+  OpenToOrdinaryUsers();
+  const Path theirs = FolderOf(user, "theirs");
+  const std::string stem = "quorvane-test-" + std::to_string(getpid());
+  const Path map = temporary / (stem + ".scm");
+  const Path link = temporary / (stem + "-link.scm");
+  const MapHandle hMap = OpenWith("");
+  const bool saved = RunAs(user, [&] {
+    std::error_code error;
+    fs::create_symlink(theirs / "linked.scm", link, error);
+    bool done = !error;
+    for (int save = 0; save < 2; ++save) {
+      done = done && MapSave(hMap, map.c_str(), FormatHybrid) == 1 &&
+             MapSave(hMap, link.c_str(), FormatHybrid) == 1;
+    }
+    return done && messages.Take().empty() && fs::is_regular_file(theirs / "linked.scm") &&
+           fs::is_symlink(link);
+  });
+  fs::remove(map);
+  fs::remove(link);
+  EXPECT_TRUE(saved);
+}
+
+// Another editor in a set of process ids of its own, as in a container, takes this one's drafts for
+// those of a process that is gone; what keeps them is that their writer holds them.
+TEST_F(SharedFolders, AnEditorWithOtherProcessIdsLeavesTheDraftsOfThisOne) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may start a set of process ids of its own";
+  const MapHandle hMap = OpenWith("");
+  for (const mode_t mode : {mode_t{0755}, SharedMode}) {
+    const Path folder = MakeShared("folder" + std::to_string(mode), mode);
+    const pid_t outer = fork();
+    if (outer == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (unshare(CLONE_NEWPID) != 0) _exit(EXIT_FAILURE);
+      const pid_t inner = fork();
+      if (inner == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (;;) MapSave(hMap, (folder / "other.scm").c_str(), FormatHybrid);
+      }
+      waitpid(inner, nullptr, 0);
+      _exit(EXIT_FAILURE);
+    }
+    ASSERT_GT(outer, 0);
+    int saved = 0;
+    for (int save = 0; save < 150; ++save) {
+      saved += MapSave(hMap, (folder / "map.scm").c_str(), FormatHybrid);
+    }
+    kill(outer, SIGKILL);
+    waitpid(outer, nullptr, 0);
+    EXPECT_EQ(saved, 150) << mode;
+    EXPECT_TRUE(fs::exists(folder / "other.scm")) << "the other editor never saved";
+  }
+  messages.Take();
+}
+
+// A group's folder is written only by its members, and the system follows their links there, sticky
+// or not; so does a save.
+TEST_F(SharedFolders, AColleaguesLinkInAGroupsFolderIsFollowed) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path maps = sandbox / "maps";
+  fs::create_directory(maps);
+  const MapHandle hMap = OpenWith("");
+  for (const mode_t mode : {mode_t{01775}, mode_t{0775}}) {
+    const Path group = sandbox / ("group" + std::to_string(mode));
+    fs::create_directory(group);
+    ASSERT_EQ(chown(group.c_str(), geteuid(), OtherUser), 0);
+    ASSERT_EQ(chmod(group.c_str(), mode), 0);
+    ASSERT_TRUE(LinkAs(OtherUser, maps, group / "maps"));
+    ASSERT_TRUE(LinkAs(OtherUser, maps / "linked.scm", group / "linked.scm"));
+    for (const Path& way : {group / "maps" / "Duel.scm", group / "linked.scm"}) {
+      EXPECT_EQ(MapSave(hMap, way.c_str(), FormatHybrid), 1) << way;
+      EXPECT_TRUE(fs::is_symlink(group / way.filename()) || way.filename() == "Duel.scm");
+    }
+    EXPECT_THAT(Listing(maps), ElementsAre("Duel.scm", "linked.scm")) << mode;
+    EXPECT_THAT(messages.Take(), IsEmpty()) << mode;
+    fs::remove_all(maps / "Duel.scm");
+    fs::remove_all(maps / "linked.scm");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -42,9 +43,12 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 Child::Child(const QString& program, const QStringList& arguments,
-             const QProcessEnvironment& variables) {
+             const QProcessEnvironment& variables, bool withoutInput) {
   setProcessEnvironment(variables);
-  setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  setChildProcessModifier([withoutInput] {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (withoutInput && dup2(STDIN_FILENO, ProbeInput) == ProbeInput) ::close(STDIN_FILENO);
+  });
   start(program, arguments);
   if (!waitForStarted(PatienceMs)) throw std::runtime_error("cannot run " + program.toStdString());
 }

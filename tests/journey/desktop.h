@@ -15,10 +15,16 @@ inline constexpr int PatienceMs = 90'000;
 // False when patience runs out.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition);
 
+// Where a program that starts without standard input reads the test's questions.
+inline constexpr int ProbeInput = 9;
+
 // A process that outlives neither this object nor the test.
 class Child : public QProcess {
  public:
-  Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& variables);
+  // With `withoutInput`, the program starts with its standard input closed, and what is written to
+  // it reaches the descriptor ProbeInput instead.
+  Child(const QString& program, const QStringList& arguments, const QProcessEnvironment& variables,
+        bool withoutInput = false);
   ~Child() override;
 
   // The next line of its standard output.

@@ -1,5 +1,7 @@
 // A newcomer's first map, made in the real program under a real window manager.
 
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QThread>
 #include <array>
@@ -62,7 +64,21 @@ class Journey : public testing::Test {
     WriteInstallPath(AppFolder() / "game");
   }
 
-  void Start() { editor.emplace(desktop, app / "Quorvane"); }
+  void Start(bool withoutInput = false) { editor.emplace(desktop, app / "Quorvane", withoutInput); }
+
+  // A map whose players are all inactive, so that saving it asks nothing, saved by the engine
+  // before the program starts. The map and the engine stay open for the caller to close.
+  MapHandle SaveMapWithoutPlayers(const Path& map) {
+    RegistryKey key(EditorKey);
+    key.Set("PathData", (app / "data").native());
+    key.Save();
+    EXPECT_EQ(DLLOpen(), OpenSucceeded);
+    const MapHandle hMap = NewMap();
+    const std::array<std::uint8_t, PlayerCount> nobody{};
+    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
+    EXPECT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    return hMap;
+  }
 
   void ChooseFile(const Path& path) {
     editor->In("cdlMain");
@@ -319,16 +335,9 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
 TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
   const Path map = sandbox / "Lost Work.scm";
   const Path backup = sandbox / "Lost Work.bak.scm";
-  RegistryKey key(EditorKey);
-  key.Set("PathData", (app / "data").native());
-  key.Save();
-  ASSERT_EQ(DLLOpen(), OpenSucceeded);
   {
     const MessageRecorder questions;
-    const MapHandle hMap = NewMap();
-    const std::array<std::uint8_t, PlayerCount> nobody{};
-    SetPlayerSettings(hMap, nobody.data(), nobody.data(), nobody.data());
-    ASSERT_EQ(MapSave(hMap, map.c_str(), FormatHybrid), 1);
+    const MapHandle hMap = SaveMapWithoutPlayers(map);
     UnitAdd(hMap, StartLocation.Type, 0, 300, 300);
     ASSERT_EQ(MapSave(hMap, backup.c_str(), FormatHybrid), 1);
     MapClose(hMap);
@@ -354,6 +363,42 @@ TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
   ASSERT_EQ(DLLOpen(), OpenSucceeded);
   const MapHandle hMap = OpenMap(backup);
   ExpectUnit(hMap, Marine);
+  DLLClose();
+}
+
+// Started with its standard input closed, as from a desktop's launcher, the editor keeps every file
+// that it opens: the archive library closes descriptor 0 whenever it fails to open a file.
+TEST_F(Journey, AnEditorStartedWithoutInputOpensAndSavesMaps) {
+  const Path map = sandbox / "No Input.scm";
+  {
+    const MessageRecorder questions;
+    const MapHandle hMap = SaveMapWithoutPlayers(map);
+    ASSERT_EQ(MapAddFile(map.c_str(), sound.c_str(), SoundMember), 1);
+    MapClose(hMap);
+  }
+  DLLClose();
+
+  Start(true);
+  editor->In("MessageBox");  // About the new settings.
+  editor->Press("Return");
+  editor->In("frmMap");
+  editor->Press("ctrl+o");
+  ChooseFile(map);
+  editor->In("Quorvane - [No Input.scm]");
+  Place(Marine, {"Terran", "Ground"});
+  editor->Press("ctrl+s");
+  Place(Minerals, {"Neutral", "Resources"});
+  editor->Press("ctrl+s");
+  // No file of the editor's, nor its connection to the screen, is where the archive library may
+  // close it.
+  EXPECT_EQ(editor->Descriptor(STDIN_FILENO), Path("/dev/null"));
+  editor->ChooseMenu("mnuFile", "mnuF_12");
+  editor->ExpectCleanExit();
+
+  EXPECT_EQ(Archive::OpenToRead(map).value().Read(SoundMember), ReadFile(sound));
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  const MapHandle hMap = OpenMap(map);
+  for (const Placement& unit : {Marine, Minerals}) ExpectUnit(hMap, unit);
   DLLClose();
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace quorvane {
 namespace {
 
-QProcessEnvironment WithProbe(QProcessEnvironment variables) {
+QProcessEnvironment WithProbe(QProcessEnvironment variables, bool withoutInput) {
+  if (withoutInput) variables.insert("QUORVANE_PROBE_INPUT", QString::number(ProbeInput));
   variables.insert("QT_PLUGIN_PATH", PROBE_FOLDER);
   variables.insert("QT_QPA_GENERIC_PLUGINS", "probe");
   variables.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" KNOWN_LEAKS);
@@ -21,8 +23,9 @@ QStringList RunningEditor::Place::MoveTo(QPoint at) const {
   return {"mousemove", "--window", NativeWindow, QString::number(at.x()), QString::number(at.y())};
 }
 
-RunningEditor::RunningEditor(const Desktop& desktop, const Path& program)
-    : desktop_(desktop), program_(program.c_str(), {}, WithProbe(desktop.Variables())) {}
+RunningEditor::RunningEditor(const Desktop& desktop, const Path& program, bool withoutInput)
+    : desktop_(desktop),
+      program_(program.c_str(), {}, WithProbe(desktop.Variables(), withoutInput), withoutInput) {}
 
 RunningEditor::Place RunningEditor::Locate(const QString& control, const QString& item) {
   const QString question = QStringList{window_, control, item}.join('\t');
@@ -92,6 +95,12 @@ void RunningEditor::Enter(const QString& box, const QString& text) {
 void RunningEditor::Press(const QString& key) { desktop_.Run({"key", key}); }
 
 void RunningEditor::Type(const QString& text) { desktop_.Run({"type", "--", text}); }
+
+Path RunningEditor::Descriptor(int number) const {
+  std::error_code error;
+  return std::filesystem::read_symlink(
+      "/proc/" + std::to_string(program_.processId()) + "/fd/" + std::to_string(number), error);
+}
 
 void RunningEditor::ExpectCleanExit() {
   ASSERT_TRUE(program_.waitForFinished(PatienceMs)) << "the program is still running";

@@ -9,7 +9,8 @@ namespace quorvane {
 
 class RunningEditor {
  public:
-  RunningEditor(const Desktop& desktop, const Path& program);
+  // With `withoutInput`, as started with its standard input closed.
+  RunningEditor(const Desktop& desktop, const Path& program, bool withoutInput = false);
 
   // Waits until the window of that name or title is the active one. What follows applies to it.
   void In(const QString& window);
@@ -27,6 +28,9 @@ class RunningEditor {
   // By xdotool's names: "ctrl+n", "Return".
   void Press(const QString& key);
   void Type(const QString& text);
+
+  // What the program's descriptor of that number leads to, as the system shows it.
+  Path Descriptor(int number) const;
 
   // Waits for the program to end, which it must do successfully and without a word on its terminal.
   void ExpectCleanExit();

@@ -725,6 +725,25 @@ TEST_F(Files, ASaveThatCannotWriteSaysWhy) {
   EXPECT_TRUE(HasUnsavedChanges());
 }
 
+// As on a disk that is shared with Windows: every folder reads as open to all.
+TEST_F(Files, AQuickSaveOnADiskThatKeepsNoModesLeavesOnlyTheMap) {
+  const Path disk = sandbox / "disk";
+  fs::create_directory(disk);
+  const DiskWithoutModes mounted(disk);
+  if (!mounted.Failure().empty()) GTEST_SKIP() << mounted.Failure();
+  constexpr char Sound[] = R"(staredit\wav\a.wav)";
+  const Path file = MakeFile("disk/map.scm", {{Sound, "a sound"}});
+  OpenFile(file);
+  for (std::size_t save = 1; save <= 2; ++save) {
+    PlaceUnit();
+    Save();
+    EXPECT_THAT(messages.Take(), IsEmpty()) << save;
+    EXPECT_THAT(Listing(disk), ElementsAre("map.scm")) << save;
+    EXPECT_EQ(UnitsIn(file), save);
+    EXPECT_EQ(MemberOf(file, Sound), "a sound") << save;
+  }
+}
+
 TEST_F(Files, AQuickSaveAsksBeforeReplacingAnotherFile) {
   OpenFile(MakeFile("duel.SCM"));
   PlaceUnit();

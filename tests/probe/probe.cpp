@@ -1,8 +1,9 @@
 // A Qt plug-in that serves as the eyes of a test that drives the real program: it tells where a
 // control is, so that the test depends on no layout or font. It changes nothing.
 //
-// A question is a line on standard input: a window's name or title, a control's name and an item's
-// text, joined by tabs; the last two may be empty. The answer, a line on standard output, is the
+// A question is a line on standard input, or on the descriptor that QUORVANE_PROBE_INPUT names when
+// the program runs without one: a window's name or title, a control's name and an item's text,
+// joined by tabs; the last two may be empty. The answer, a line on standard output, is the
 // native window and the rectangle in it once the user could click there, and else what is wrong.
 
 #include <QAbstractItemView>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSocketNotifier>
+#include <cstdio>
 #include <iostream>
 
 namespace quorvane {
@@ -80,11 +82,18 @@ class Probe : public QGenericPlugin {
 
  public:
   QObject* create(const QString& /*name*/, const QString& /*parameters*/) override {
-    auto* input = new QSocketNotifier(fileno(stdin), QSocketNotifier::Read);
-    connect(input, &QSocketNotifier::activated, input, [] {
-      std::string line;
-      std::getline(std::cin, line);
-      const QStringList fields = QString::fromStdString(line).split('\t');
+    const int descriptor = qEnvironmentVariableIsSet("QUORVANE_PROBE_INPUT")
+                               ? qEnvironmentVariableIntValue("QUORVANE_PROBE_INPUT")
+                               : fileno(stdin);
+    FILE* const questions = fdopen(descriptor, "r");
+    auto* input = new QSocketNotifier(descriptor, QSocketNotifier::Read);
+    connect(input, &QSocketNotifier::activated, input, [questions] {
+      char* line = nullptr;
+      std::size_t size = 0;
+      const ssize_t length = getline(&line, &size, questions);
+      const QStringList fields =
+          QString::fromLocal8Bit(line, std::max<ssize_t>(length, 0)).trimmed().split('\t');
+      free(line);
       const QString answer = Answer(fields.value(0), fields.value(1), fields.value(2));
       std::cout << answer.toStdString() << std::endl;
     });

@@ -5,10 +5,13 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
+#include <linux/loop.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,8 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "support/sandbox.h"
 
@@ -73,6 +78,70 @@ std::string EnterOwnUserNamespace() {
     return Why("cannot map its ids in its user namespace");
   }
   return "";
+}
+
+constexpr off_t DiskSize = 32 << 20;
+constexpr long FuseMagic = 0x65735546;
+
+// Runs a program with its output thrown away. With `ending`, the program ends with this process.
+pid_t Start(const std::vector<std::string>& command, bool ending) {
+  const pid_t parent = getpid();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (ending && (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)) _exit(127);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> arguments;
+    for (const std::string& each : command) arguments.push_back(const_cast<char*>(each.c_str()));
+    arguments.push_back(nullptr);
+    execvp(arguments[0], arguments.data());
+    _exit(127);
+  }
+  return child;
+}
+
+bool Ran(const std::vector<std::string>& command) {
+  const pid_t child = Start(command, false);
+  int status = 0;
+  while (child > 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+// A loop device that holds a new disk image of that format, open, and its name. The device lets
+// the image go once it is closed and unmounted.
+struct Loop {
+  int Descriptor = -1;
+  std::string Name;
+};
+
+Loop AttachNewDisk(const Path& image, const char* format) {
+  Loop loop;
+  std::filesystem::remove(image);
+  Put(image, "");
+  if (truncate(image.c_str(), DiskSize) != 0 || !Ran({format, image.native()})) return loop;
+  const int control = open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+  const int file = open(image.c_str(), O_RDWR | O_CLOEXEC);
+  // Another process may take the free device first.
+  for (int attempt = 0; control >= 0 && file >= 0 && loop.Descriptor < 0 && attempt < 100;
+       ++attempt) {
+    const int number = ioctl(control, LOOP_CTL_GET_FREE);
+    if (number < 0) break;
+    loop.Name = "/dev/loop" + std::to_string(number);
+    loop.Descriptor = open(loop.Name.c_str(), O_RDWR | O_CLOEXEC);
+    if (loop.Descriptor >= 0 && ioctl(loop.Descriptor, LOOP_SET_FD, file) != 0) {
+      close(std::exchange(loop.Descriptor, -1));
+    }
+  }
+  loop_info64 info{};
+  info.lo_flags = LO_FLAGS_AUTOCLEAR;
+  if (loop.Descriptor >= 0 && ioctl(loop.Descriptor, LOOP_SET_STATUS64, &info) != 0) {
+    ioctl(loop.Descriptor, LOOP_CLR_FD, 0);
+    close(std::exchange(loop.Descriptor, -1));
+  }
+  if (file >= 0) close(file);
+  if (control >= 0) close(control);
+  return loop;
 }
 
 }  // namespace
@@ -173,6 +242,50 @@ PrivateMount::PrivateMount(const Path& folder, Access access) : folder_(folder) 
 
 PrivateMount::~PrivateMount() {
   if (failure_.empty()) umount2(folder_.c_str(), MNT_DETACH);
+}
+
+DiskWithoutModes::DiskWithoutModes(const Path& folder) : folder_(folder) { failure_ = Mount(); }
+
+// FAT as the kernel mounts it; where the kernel has no FAT, exFAT as a program serves it.
+std::string DiskWithoutModes::Mount() {
+  if (geteuid() != 0) return "only root may attach a disk image";
+  if (unshare(CLONE_NEWNS) != 0 ||
+      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    return Why("no mount namespace of its own");
+  }
+  const Path image = folder_.native() + ".img";
+  Loop fat = AttachNewDisk(image, "mkfs.vfat");
+  if (fat.Descriptor < 0) return "cannot make a FAT disk with mkfs.vfat (Debian's dosfstools)";
+  const bool mounted = mount(fat.Name.c_str(), folder_.c_str(), "vfat", 0, "umask=0") == 0;
+  const int error = errno;
+  close(fat.Descriptor);
+  if (mounted) return "";
+  if (error != ENODEV) return std::string("cannot mount a FAT disk: ") + std::strerror(error);
+
+  const Loop exfat = AttachNewDisk(image, "mkfs.exfat");
+  if (exfat.Descriptor < 0) {
+    return "the kernel has no FAT, and mkfs.exfat (Debian's exfatprogs) cannot make an exFAT disk";
+  }
+  // In the foreground, so that it ends with this process and takes the disk with it.
+  driver_ = Start({"mount.exfat-fuse", "-d", "-o", "umask=0", exfat.Name, folder_.native()}, true);
+  struct statfs disk {};
+  while (driver_ > 0 && waitpid(driver_, nullptr, WNOHANG) == 0 &&
+         (statfs(folder_.c_str(), &disk) != 0 || disk.f_type != FuseMagic)) {
+    std::this_thread::yield();
+  }
+  close(exfat.Descriptor);
+  if (disk.f_type == FuseMagic) return "";
+  driver_ = -1;
+  return "the kernel has no FAT, and mount.exfat-fuse (Debian's exfat-fuse) cannot mount exFAT";
+}
+
+DiskWithoutModes::~DiskWithoutModes() {
+  if (!failure_.empty()) return;
+  umount2(folder_.c_str(), MNT_DETACH);
+  if (driver_ > 0) {
+    kill(driver_, SIGTERM);
+    while (waitpid(driver_, nullptr, 0) < 0 && errno == EINTR) continue;
+  }
 }
 
 Deadline::Deadline(unsigned seconds) {

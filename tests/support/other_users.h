@@ -94,6 +94,28 @@ class PrivateMount {
   std::string failure_;
 };
 
+// While it lives, a folder is a new disk whose file system keeps no owners or modes, as the FAT and
+// exFAT disks that are shared with Windows: every entry reads as open to all, and changing its mode
+// changes nothing. Only root may attach a disk image; the mount is in a mount namespace of this
+// process's own, so that it goes with the process.
+class DiskWithoutModes {
+ public:
+  explicit DiskWithoutModes(const Path& folder);
+  ~DiskWithoutModes();
+  DiskWithoutModes(const DiskWithoutModes&) = delete;
+  DiskWithoutModes& operator=(const DiskWithoutModes&) = delete;
+
+  // Why no such disk could be mounted, or nothing when it is.
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  std::string Mount();
+
+  Path folder_;
+  pid_t driver_ = -1;  // Of a disk that a program serves, where the kernel has no driver for it.
+  std::string failure_;
+};
+
 // Ends this process, so that the test fails, when a call that should return at once waits.
 class Deadline {
  public:

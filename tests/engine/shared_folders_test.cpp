@@ -692,6 +692,36 @@ TEST_F(SharedFolders, AnotherUsersLinkAtTheNameIsFollowedNeitherToWriteNorToRead
   }
 }
 
+// A folder on the way that they swap for their link between the look at it and the step into it
+// leads nowhere: the step does not follow a link.
+TEST_F(SharedFolders, AFolderSwappedForALinkOnTheWayIsNotFollowed) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Secret secret(privateFolder);
+  const std::vector<std::string> before = Listing(privateFolder);
+  const Path shared = MakeShared("shared", SharedMode);
+  const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_TRUE(RunAs(OtherUser, [&] {
+    return mkdirat(folder, "d", 0777) == 0 &&
+           symlinkat(privateFolder.c_str(), folder, "d.link") == 0;
+  }));
+  const MapHandle hMap = OpenWith("");
+  const Path map = shared / "d" / "Duel.scm";
+  int saved = 0;
+  {
+    const OtherUsersLoop swapper(OtherUser, [folder] {
+      renameat2(folder, "d", folder, "d.link", RENAME_EXCHANGE);
+    });
+    ASSERT_TRUE(swapper.Runs());
+    const Deadline deadline(120);
+    for (int save = 0; save < 300; ++save) saved += MapSave(hMap, map.c_str(), FormatHybrid);
+  }
+  close(folder);
+  messages.Take();
+  EXPECT_GT(saved, 0);
+  EXPECT_EQ(Listing(privateFolder), before);
+  secret.ExpectKept();
+}
+
 // The brush's trace is the engine's own file: whatever stands at its name is replaced unopened.
 TEST_F(SharedFolders, TheBrushTraceOpensNothingThatStandsAtItsName) {
   Put("victim", "kept");

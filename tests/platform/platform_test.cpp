@@ -204,6 +204,16 @@ TEST_F(Platform, AFolderOfTheUsersThatAnotherUserRenamedIsNeverEmptied) {
   }
 }
 
+// A link in a folder's place is taken away as a link: nothing is listed or deleted through it.
+TEST_F(Platform, EmptyingALinkToAFolderLeavesTheFolderWhole) {
+  fs::create_directory("folder");
+  Put("folder/file", "kept");
+  fs::create_directory_symlink(sandbox / "folder", "link");
+  EmptyFolder(sandbox / "link");
+  EXPECT_FALSE(fs::exists(fs::symlink_status("link")));
+  EXPECT_EQ(Contents("folder/file"), "kept");
+}
+
 // The system's own links, as those of /proc, say that they are 64 bytes long, whatever they hold.
 TEST_F(Platform, ALinkOfTheSystemsLeadsWhereItSaysHoweverLong) {
   const Path deep = sandbox / std::string(100, 'd') / std::string(100, 'e') / std::string(100, 'f');

@@ -708,9 +708,8 @@ TEST_F(SharedFolders, AFolderSwappedForALinkOnTheWayIsNotFollowed) {
   const Path map = shared / "d" / "Duel.scm";
   int saved = 0;
   {
-    const OtherUsersLoop swapper(OtherUser, [folder] {
-      renameat2(folder, "d", folder, "d.link", RENAME_EXCHANGE);
-    });
+    const OtherUsersLoop swapper(
+        OtherUser, [folder] { renameat2(folder, "d", folder, "d.link", RENAME_EXCHANGE); });
     ASSERT_TRUE(swapper.Runs());
     const Deadline deadline(120);
     for (int save = 0; save < 300; ++save) saved += MapSave(hMap, map.c_str(), FormatHybrid);

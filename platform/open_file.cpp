@@ -61,6 +61,17 @@ OpenFile::OpenFile(const Path& path, LastLink last) {
   } else {
     descriptor_ = Destination(path, last).Open(O_RDONLY);
   }
+  TakeStamp();
+}
+
+OpenFile OpenFile::Adopt(int descriptor) {
+  OpenFile file;
+  file.descriptor_ = descriptor;
+  file.TakeStamp();
+  return file;
+}
+
+void OpenFile::TakeStamp() {
   struct stat status {};
   if (descriptor_ >= 0 && fstat(descriptor_, &status) == 0 && S_ISREG(status.st_mode)) {
     stamp_ = StampOf(status);

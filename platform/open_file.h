@@ -53,6 +53,8 @@ class OpenFile {
   // Destination is, so a link that another user planted on the way is not followed; a link at the
   // name is refused where `last` stops there.
   explicit OpenFile(const Path& path, LastLink last = LastLink::Follow);
+  // Takes over a descriptor that is open for reading; holds nothing unless it is a regular file's.
+  static OpenFile Adopt(int descriptor);
   ~OpenFile();
   OpenFile(OpenFile&& other) noexcept;
   OpenFile& operator=(OpenFile&& other) noexcept;
@@ -76,6 +78,10 @@ class OpenFile {
   static void AfterEachRead(std::function<void()> hook);
 
  private:
+  OpenFile() = default;
+  // Closes what is not a regular file.
+  void TakeStamp();
+
   int descriptor_ = -1;
   FileStamp stamp_{};
 };

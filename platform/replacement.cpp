@@ -328,6 +328,12 @@ std::error_code FileReplacement::Commit(Flush flush) {
 
   const int folder = target_->Folder();
   const std::string& name = target_->Name();
+  // Between this look and the rename another could still slip in; only a program of the user's own
+  // could, where nobody else may change the folder.
+  if (const auto now = target_->Status();
+      read_ && (!now || std::pair(now->st_dev, now->st_ino) != *read_)) {
+    return std::make_error_code(std::errc::operation_canceled);
+  }
   if (renameat(DraftFolder(), draftFile_.c_str(), folder, name.c_str()) != 0) return LastError();
   committed_ = true;
   ForgetPath(descriptor_);
@@ -344,6 +350,15 @@ std::error_code FileReplacement::Commit(Flush flush) {
     }
   }
   return {};
+}
+
+std::optional<OpenFile> FileReplacement::OpenTarget() {
+  if (error_) return std::nullopt;
+  OpenFile file =
+      OpenFile::Adopt(inPlace_ ? fcntl(descriptor_, F_DUPFD_CLOEXEC, 0) : target_->Open(O_RDONLY));
+  if (!file.IsOpen()) return std::nullopt;
+  read_.emplace(file.Stamp().Device, file.Stamp().Node);
+  return file;
 }
 
 int FileReplacement::DraftFolder() const {

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/destination.h"
 #include "platform/files.h"
+#include "platform/open_file.h"
 
 namespace quorvane {
 
@@ -64,6 +66,11 @@ class FileReplacement {
   bool InPlace() const { return inPlace_; }
   // The folder in which the target lies, after the links on the way.
   const Path& Folder() const { return folderShown_; }
+  // The file that stood at the target's name when the replacement started, opened for reading
+  // through the folder that holds it, or the draft that this one works in: what a change of the
+  // file reads, so that the commit replaces the very file that was read. Nothing where no regular
+  // file stood there. Once it is opened, Commit refuses when another file has taken the name.
+  std::optional<OpenFile> OpenTarget();
   // Makes the draft hold these bytes and nothing else.
   [[nodiscard]] std::error_code Write(ByteSpan contents);
   // Flushes the draft to the disk and renames it over the target. In place, the flush is left to
@@ -91,6 +98,8 @@ class FileReplacement {
   bool committed_ = false;
   // The old file's, read once when the save starts.
   bool keepOwner_ = false;
+  // Of what OpenTarget opened, which only that file may be when the draft takes its place.
+  std::optional<std::pair<dev_t, ino_t>> read_;
   unsigned owner_ = 0;
   unsigned group_ = 0;
   unsigned permissions_ = 0;

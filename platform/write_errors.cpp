@@ -68,6 +68,8 @@ std::string DescribeWriteError(const Path& file, std::error_code error) {
       return "The name is too long.";
     case ELOOP:
       return "Its links lead round in a circle.";
+    case ECANCELED:
+      return "Another file took its name while it was being changed, so that one is left alone.";
     case ENOTSUP:
       return "It is not a plain file but a device, a pipe or the like, which is not replaced.";
     default:

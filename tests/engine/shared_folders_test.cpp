@@ -779,5 +779,77 @@ TEST_F(SharedFolders, AMapReplacedWhileItIsOpenedIsReadAfresh) {
   EXPECT_THAT(Contents(sandbox.Data() / "(listfile)"), testing::Not(testing::HasSubstr("old")));
 }
 
+// A change of an archive reads the one file that it opened, and replaces that very file or none:
+// a map put at the name meanwhile is neither changed nor replaced.
+TEST_F(SharedFolders, AChangeReplacesOnlyTheArchiveThatItRead) {
+  const std::string scenario = Section("DIM ", Words({2, 2}));
+  Put("sound.wav", "a sound");
+  struct Change {
+    const char* What;
+    std::function<int()> Run;
+  };
+  const Change changes[] = {
+      {"an addition", [] { return MapAddFile("map.scm", "sound.wav", "new.wav"); }},
+      {"a deletion", [] { return MapDeleteFile("map.scm", "old.wav"); }},
+      {"a renaming", [] { return MapRenameFile("map.scm", "old.wav", "renamed.wav"); }},
+  };
+  for (const Change& change : changes) {
+    MakeArchive("map.scm", {{ScenarioMember, scenario}, {"old.wav", "old"}});
+    MakeArchive("other.scm", {{ScenarioMember, scenario}, {"other.wav", "other"}});
+    const std::string other = Contents("other.scm");
+    bool replaced = false;
+    OpenFile::AfterEachRead([&] {
+      if (!std::exchange(replaced, true)) fs::rename("other.scm", "map.scm");
+    });
+    EXPECT_EQ(change.Run(), 0) << change.What;
+    OpenFile::AfterEachRead({});
+    ASSERT_TRUE(replaced);
+    EXPECT_THAT(messages.Take(), testing::Not(IsEmpty())) << change.What;
+    EXPECT_EQ(Contents("map.scm"), other) << change.What;
+    EXPECT_THAT(Listing(sandbox.Work()), testing::Contains("map.scm"));
+    // Left alone, the same change is made.
+    MakeArchive("map.scm", {{ScenarioMember, scenario}, {"old.wav", "old"}});
+    EXPECT_EQ(change.Run(), 1) << change.What;
+    EXPECT_THAT(messages.Take(), IsEmpty()) << change.What;
+  }
+}
+
+// Their link to the user's private map, swapped in and out for the user's map as fast as they can
+// while members are added to it, is never changed through, and nothing of the private map reaches
+// a file in the shared folder.
+TEST_F(SharedFolders, AnArchiveSwappedForTheirLinkDuringAChangeIsNotChangedThrough) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const std::string scenario = Section("DIM ", Words({2, 2}));
+  const Secret secret(privateFolder);
+  const Path privateMap = privateFolder / "private.scm";
+  MakeArchive(privateMap, {{ScenarioMember, scenario}, {"private.wav", "private"}});
+  const std::string privateBytes = Contents(privateMap);
+  const Path shared = MakeShared("shared", SharedMode);
+  const Path map = shared / "m.scx";
+  MakeArchive(map, {{ScenarioMember, scenario}});
+  Put("sound.wav", "a sound");
+  const int folder = open(shared.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_TRUE(RunAs(OtherUser, [&] { return symlinkat(privateMap.c_str(), folder, "x") == 0; }));
+  int changed = 0;
+  {
+    const OtherUsersLoop swapper(
+        OtherUser, [folder] { renameat2(folder, "m.scx", folder, "x", RENAME_EXCHANGE); });
+    ASSERT_TRUE(swapper.Runs());
+    const Deadline deadline(240);
+    for (int time = 0; time < 1000; ++time) {
+      changed += MapAddFile(map.c_str(), "sound.wav", "sound.wav");
+      messages.Take();
+    }
+  }
+  close(folder);
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(Contents(privateMap), privateBytes);
+  secret.ExpectKept();
+  EXPECT_THAT(Listing(shared), ElementsAre("m.scx", "x"));
+  const Path mine = fs::is_symlink(shared / "x") ? map : shared / "x";
+  EXPECT_EQ(MemberOf(mine, "sound.wav"), "a sound");
+  EXPECT_NE(MemberOf(mine, "private.wav"), "private");
+}
+
 }  // namespace
 }  // namespace quorvane

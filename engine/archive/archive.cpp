@@ -282,6 +282,7 @@ bool Archive::Write(const std::string& member, ByteSpan contents) {
   const bool written = contents.empty() || SFileWriteFile(file, contents.data(), contents.size(),
                                                           MPQ_COMPRESSION_PKWARE);
   bytesWritten_ += contents.size();
+  written_.push_back(member);
   return SFileFinishFile(file) && written;
 }
 
@@ -299,6 +300,11 @@ bool Archive::Rename(const std::string& oldName, const std::string& newName) {
   // StormLib's own renaming ends the process on an empty member.
   const auto contents = Read(oldName);
   return contents && !Has(newName) && Remove(oldName) && Write(newName, *contents);
+}
+
+bool Archive::Wrote(std::string_view member) const {
+  return std::ranges::any_of(
+      written_, [&](const std::string& name) { return EqualIgnoringCase(name, member); });
 }
 
 std::size_t Archive::Capacity() const { return SFileGetMaxFileCount(handle_.get()); }

@@ -55,8 +55,10 @@ class Archive {
   [[nodiscard]] bool Remove(const std::string& member);
   [[nodiscard]] bool Rename(const std::string& oldName, const std::string& newName);
 
-  // The bytes handed to Write so far, and the number of members that the tables have room for.
+  // The bytes handed to Write so far, whether it was given this member, and the number of members
+  // that the tables have room for.
   std::size_t BytesWritten() const { return bytesWritten_; }
+  bool Wrote(std::string_view member) const;
   std::size_t Capacity() const;
 
   // Writes the member list and the tables. On a full disk this may be the only step that fails.
@@ -83,6 +85,7 @@ class Archive {
   // The file that StormLib was given, read by the same descriptor.
   mutable RawFile file_;
   std::size_t bytesWritten_ = 0;
+  std::vector<std::string> written_;
 };
 
 }  // namespace quorvane

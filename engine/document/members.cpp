@@ -94,15 +94,17 @@ Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& cha
   if (!change(*archive)) return Outcome::Failed;
 
   const std::uintmax_t mostSize = contents->size() + MostGrowth(*archive);
+  const bool newScenario = archive->Wrote(ScenarioMember);
   if (!archive->Close()) return Outcome::Failed;
 
   // No vetting foresees every damage: what the change left must open as the old file did, with its
-  // scenario, and must not have grown far beyond what was added.
+  // scenario unless it was replaced, and must not have grown far beyond what was added.
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(replacement.Draft(), error);
   const auto changed = Archive::OpenToRead(replacement.Draft());
+  const auto kept = scenario && changed ? changed->Read(ScenarioMember) : std::nullopt;
   if (error || size > mostSize || !changed ||
-      (scenario && changed->Read(ScenarioMember) != scenario)) {
+      (scenario && (!kept || (!newScenario && kept != scenario)))) {
     return Outcome::Failed;
   }
   return replacement.Commit() ? Outcome::Failed : Outcome::Changed;

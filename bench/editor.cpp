@@ -230,20 +230,6 @@ void SaveLargeMap() {
   AddPackedSounds();
 }
 
-// What StormLib does to read the scenario of the opened map.
-Bytes BareRead() {
-  HANDLE archive = nullptr;
-  HANDLE file = nullptr;
-  SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
-  SFileOpenFileEx(archive, ScenarioMember, SFILE_OPEN_FROM_MPQ, &file);
-  Bytes scenario(SFileGetFileSize(file, nullptr));
-  DWORD read = 0;
-  SFileReadFile(file, scenario.data(), scenario.size(), &read, nullptr);
-  SFileCloseFile(file);
-  SFileCloseArchive(archive);
-  return scenario;
-}
-
 // What StormLib does to copy a member out of an archive into a file of its own.
 void BareExtract(const char* member, const char* file) {
   HANDLE archive = nullptr;
@@ -354,7 +340,7 @@ void MeasureOpening() {
     }
   };
   const auto bareOpen = [&] {
-    BareRead();
+    BareScenario(OpenedFile);
     HANDLE archive = nullptr;
     SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
     SFileExtractFile(archive, ListFileMember, "bare.lst", SFILE_OPEN_FROM_MPQ);

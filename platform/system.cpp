@@ -50,38 +50,33 @@ constexpr int PatienceSeconds = 10;
 // Far more than any request or answer of the system's helpers.
 constexpr Length MaxRequest = Length{1} << 30;
 
-// The whole of it, or false. Sending spares this process the signal that a closed socket raises.
-bool SendAll(int socket, const std::uint8_t* bytes, std::size_t size) {
+// Moves all the bytes by repeated calls of `step`, or answers false.
+template <typename Byte, typename Step>
+bool MoveAll(Byte* bytes, std::size_t size, Step step) {
   while (size > 0) {
-    const ssize_t sent = send(socket, bytes, size, MSG_NOSIGNAL);
-    if (sent < 0 && errno == EINTR) continue;
-    if (sent <= 0) return false;
-    bytes += sent;
-    size -= static_cast<std::size_t>(sent);
+    const ssize_t moved = step(bytes, size);
+    if (moved < 0 && errno == EINTR) continue;
+    if (moved <= 0) return false;
+    bytes += moved;
+    size -= static_cast<std::size_t>(moved);
   }
   return true;
+}
+
+// Sending spares this process the signal that a closed socket raises.
+bool SendAll(int socket, const std::uint8_t* bytes, std::size_t size) {
+  return MoveAll(bytes, size,
+                 [&](auto* at, std::size_t left) { return send(socket, at, left, MSG_NOSIGNAL); });
 }
 
 bool ReadAll(int descriptor, std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t got = read(descriptor, bytes, size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    bytes += got;
-    size -= static_cast<std::size_t>(got);
-  }
-  return true;
+  return MoveAll(bytes, size,
+                 [&](auto* at, std::size_t left) { return read(descriptor, at, left); });
 }
 
 bool WriteAll(int descriptor, const std::uint8_t* bytes, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = write(descriptor, bytes, size);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
+  return MoveAll(bytes, size,
+                 [&](auto* at, std::size_t left) { return write(descriptor, at, left); });
 }
 
 std::optional<Bytes> ReadMessage(int descriptor, Length room) {

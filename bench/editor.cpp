@@ -161,10 +161,13 @@ constexpr char LargeSound[] = "sound\\music.wav";
 constexpr int TriggerCount = 256;
 constexpr std::uint8_t PlayWav = 8;
 
-// Some 53 seconds of 16-bit stereo at 22 kHz: a tone and a little noise, in a wave file.
-std::string MusicWave() {
-  constexpr std::uint32_t frames = 1'175'000;
-  constexpr std::uint32_t dataSize = frames * 4;
+constexpr int PackedSoundCount = 150;
+constexpr std::uint32_t MusicFrames = 1'175'000;
+constexpr std::uint32_t VoiceFrames = 7'500;  // 30 kB.
+
+// 16-bit stereo at 22 kHz: a tone and a little noise, in a wave file.
+std::string ToneWave(std::uint32_t frames) {
+  const std::uint32_t dataSize = frames * 4;
   const auto word = [](std::uint32_t value) { return Raw(value); };
   const auto half = [](std::uint16_t value) { return Raw(value); };
   std::string wave = "RIFF" + word(36 + dataSize) + "WAVEfmt " + word(16) + half(1) + half(2) +
@@ -180,16 +183,24 @@ std::string MusicWave() {
   return wave;
 }
 
+std::string VoiceName(int number) { return "sound\\voice" + std::to_string(number) + ".wav"; }
+
 // As the game's tools pack a sound: its first sector, which holds the header, whole, and the
-// samples by ADPCM and then Huffman.
-void AddLargeSound() {
-  Put("music.wav", MusicWave());
+// samples by ADPCM and then Huffman. Some 53 seconds of music, and short voices.
+void AddPackedSounds() {
+  Put("music.wav", ToneWave(MusicFrames));
+  Put("voice.wav", ToneWave(VoiceFrames));
+  const auto add = [](HANDLE archive, const char* file, const std::string& member) {
+    return SFileAddFileEx(archive, file, member.c_str(), MPQ_FILE_COMPRESS, MPQ_COMPRESSION_PKWARE,
+                          MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
+  };
   HANDLE archive = nullptr;
-  if (!SFileOpenArchive(OpenedFile, 0, 0, &archive) ||
-      !SFileAddFileEx(archive, "music.wav", LargeSound, MPQ_FILE_COMPRESS, MPQ_COMPRESSION_PKWARE,
-                      MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN) ||
-      !SFileCloseArchive(archive)) {
-    throw std::runtime_error("the large sound could not be added");
+  bool added =
+      SFileOpenArchive(OpenedFile, 0, 0, &archive) && add(archive, "music.wav", LargeSound);
+  for (int i = 0; added && i < PackedSoundCount; ++i)
+    added = add(archive, "voice.wav", VoiceName(i));
+  if (!added || !SFileCloseArchive(archive)) {
+    throw std::runtime_error("the packed sounds could not be added");
   }
 }
 
@@ -216,7 +227,7 @@ void SaveLargeMap() {
   for (int i = 1; i <= SoundCount; ++i) {
     MapAddFile(OpenedFile, "sound.wav", ("sound\\" + std::to_string(i) + ".wav").c_str());
   }
-  AddLargeSound();
+  AddPackedSounds();
 }
 
 // What StormLib does to copy a member out of an archive into a file of its own.
@@ -275,17 +286,72 @@ class BareOpen {
 // Bounds the handling of events before the timed part of a run, in case a timer kept posting.
 constexpr int MaxSettlingPasses = 100;
 
-// From the Open dialog's OK to the first picture of the map.
+// The members that the opened map lists, but for the list itself and the scenario.
+std::vector<std::string> ListedSounds() {
+  HANDLE archive = nullptr;
+  SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
+  SFileExtractFile(archive, ListFileMember, "bare.lst", SFILE_OPEN_FROM_MPQ);
+  SFileCloseArchive(archive);
+  std::vector<std::string> names;
+  const std::string list(AsText(ReadFile("bare.lst").value_or(Bytes())));
+  for (std::size_t at = 0, end = 0; at < list.size(); at = end + 2) {
+    end = list.find("\r\n", at);
+    const std::string name = list.substr(at, end - at);
+    if (!name.empty() && !IsReservedMember(name) && name != ScenarioMember) names.push_back(name);
+  }
+  return names;
+}
+
+// Four more maps of the largest size, each drawn all over as a map maker who has worked in it has
+// seen it: an editor that holds them is a large process.
+void OpenDrawnMaps(frmMap& window) {
+  auto& view = Find<MapView>(window, "picMap");
+  for (int map = 0; map < MaxOpenMaps - 1; ++map) {
+    CreateFullMap(window);
+    for (int y = 0; y < MapPixels; y += ViewHeight / 2) {
+      for (int x = 0; x < MapPixels; x += ViewWidth / 2) view.ScrollTo({x, y});
+    }
+    QApplication::processEvents();
+  }
+}
+
+// From the Open dialog's OK to the first picture of the map, with four other maps open.
 void MeasureOpening() {
   SaveLargeMap();
+  frmMap window;
+  Start(window);
+  OpenDrawnMaps(window);
+
   const Fastest extracts =
       FastestInTurns({[] { MapExtractFile(OpenedFile, LargeSound, "extracted.wav"); }},
                      {[] { BareExtract(LargeSound, "bare.wav"); }});
   Report("Extracting a sound of 4.7 MB packed by ADPCM and Huffman",
          extracts.First / extracts.Second, 1.3, "x bare");
 
-  frmMap window;
-  Start(window);
+  const std::vector<std::string> sounds = ListedSounds();
+  const Path members = GetDataPath() / "members";
+  std::filesystem::create_directory(members);
+  MapHandle hMap = NoMap;
+  const auto engineOpen = [&] {
+    hMap = OpenMap(OpenedFile);
+    MapGetListFile(OpenedFile);
+    for (const std::string& name : sounds) {
+      MapExtractFile(OpenedFile, name.c_str(), (members / "engine").c_str());
+    }
+  };
+  const auto bareOpen = [&] {
+    BareScenario(OpenedFile);
+    HANDLE archive = nullptr;
+    SFileOpenArchive(OpenedFile, 0, MPQ_OPEN_READ_ONLY, &archive);
+    SFileExtractFile(archive, ListFileMember, "bare.lst", SFILE_OPEN_FROM_MPQ);
+    for (const std::string& name : sounds) {
+      SFileExtractFile(archive, name.c_str(), (members / "bare").c_str(), SFILE_OPEN_FROM_MPQ);
+    }
+    SFileCloseArchive(archive);
+  };
+  const Fastest sounded = FastestInTurns({engineOpen, [&] { MapClose(hMap); }}, {bareOpen});
+  Report("Opening the large map and extracting its " + std::to_string(sounds.size()) + " sounds",
+         sounded.First / sounded.Second, 1.5, "x bare");
   QAction& closeMap = MenuCommand(window, "&Close Map");
   const Path file = std::filesystem::absolute(OpenedFile);
   const auto openInEditor = [&] {

@@ -38,19 +38,6 @@ MapHandle LargeMap() {
   return hMap;
 }
 
-Bytes BareRead() {
-  HANDLE archive = nullptr;
-  HANDLE file = nullptr;
-  SFileOpenArchive(MapFile, 0, MPQ_OPEN_READ_ONLY, &archive);
-  SFileOpenFileEx(archive, ScenarioMember, SFILE_OPEN_FROM_MPQ, &file);
-  Bytes scenario(SFileGetFileSize(file, nullptr));
-  DWORD read = 0;
-  SFileReadFile(file, scenario.data(), scenario.size(), &read, nullptr);
-  SFileCloseFile(file);
-  SFileCloseArchive(archive);
-  return scenario;
-}
-
 // As a save does: the scenario is copied to a scratch file, written new and renamed over the old
 // copy, and the archive is made in a draft, which is flushed and renamed over the file; then the
 // folder is flushed so that the new name lasts. Rewriting the old copy in place would cost the disk
@@ -105,7 +92,7 @@ void AddSounds() {
 void MeasureFiles() {
   const MapHandle hMap = LargeMap();
   MapSave(hMap, MapFile, Format);
-  const Bytes scenario = BareRead();
+  const Bytes scenario = BareScenario(MapFile);
   // A save takes some 100 ms, most of it packing, so 25 runs a side spanned only five seconds: a
   // spell of flushes by other programs on the same disk that lasted as long kept every run of one
   // side from its floor, and its fastest then came out a fifth over the other's. The flushes wait
@@ -118,7 +105,8 @@ void MeasureFiles() {
   // Opening draws nothing: the terrain pages fill as they are first seen.
   MapHandle opened = NoMap;
   const Fastest opens =
-      FastestInTurns({[&] { opened = OpenMap(MapFile); }, [&] { MapClose(opened); }}, {BareRead});
+      FastestInTurns({[&] { opened = OpenMap(MapFile); }, [&] { MapClose(opened); }},
+                     {[] { BareScenario(MapFile); }});
   Report("Opening a large map", opens.First / opens.Second, 2, "x bare");
 
   Report("Finding the uses of all 1024 strings", 1000 * Seconds([&] { SearchAllStrings(hMap); }),

@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <StormLib.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -118,6 +119,19 @@ double ViewCopySeconds() {
     std::ranges::copy(from, to.begin());
     benchmark::DoNotOptimize(to.data());
   }});
+}
+
+std::vector<std::uint8_t> BareScenario(const char* map) {
+  HANDLE archive = nullptr;
+  HANDLE file = nullptr;
+  SFileOpenArchive(map, 0, MPQ_OPEN_READ_ONLY, &archive);
+  SFileOpenFileEx(archive, ScenarioMember, SFILE_OPEN_FROM_MPQ, &file);
+  std::vector<std::uint8_t> scenario(SFileGetFileSize(file, nullptr));
+  DWORD read = 0;
+  SFileReadFile(file, scenario.data(), scenario.size(), &read, nullptr);
+  SFileCloseFile(file);
+  SFileCloseArchive(archive);
+  return scenario;
 }
 
 void Report(const std::string& what, double value, double atMost, const std::string& unit) {

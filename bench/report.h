@@ -1,8 +1,10 @@
 // Timing work, and printing the figures beside their targets.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quorvane {
 
@@ -37,6 +39,9 @@ inline constexpr int ViewHeight = 1080;
 // The seconds of one plain copy of a view of 32-bit pixels, the fastest of several: the unit of the
 // drawing figures.
 double ViewCopySeconds();
+
+// What StormLib alone does to read a map's scenario: the yardstick of opening.
+std::vector<std::uint8_t> BareScenario(const char* map);
 
 // Prints one line: what was measured, the value, the target, and "ok" or "over".
 void Report(const std::string& what, double value, double atMost, const std::string& unit);

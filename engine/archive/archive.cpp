@@ -71,6 +71,17 @@ void StartMemberList(HANDLE handle) {
   ++archive->dwReservedFiles;
 }
 
+// What StormLib does to a list that it has read itself: the next change renews it.
+void RenewMemberList(HANDLE handle) {
+  static_cast<TMPQArchive*>(handle)->dwFileFlags1 = MPQ_FILE_DEFAULT_INTERNAL;
+}
+
+// StormLib takes an archive whose list it has not read for one that it must not change, lest the
+// next list lack the names. The engine has told it the names.
+void AllowChanges(HANDLE handle) {
+  static_cast<TMPQArchive*>(handle)->dwFlags &= ~MPQ_FLAG_READ_ONLY;
+}
+
 // Opening a map reads its scenario, and listing the map's members right after reads it again for
 // the names that its strings give: unpacking it once more took as long as the opening.
 struct KeptMember {
@@ -150,13 +161,20 @@ const Archive* Archive::OpenToReadShared(const Path& path) {
 void Archive::CloseShared() { shared = {}; }
 
 std::optional<Archive> Archive::OpenToChange(const Path& path) {
-  if (const auto look = OpenToRead(path); !look || !look->IsSafeToChange()) return std::nullopt;
-  auto archive = Open(path, 0);
+  if (const auto look = OpenToRead(path); !look || !look->IsSafeToChange({})) return std::nullopt;
+  // Its own reader of the list and the attributes overruns its memory on damaged flags and tables
+  // of theirs, so it is given neither: the engine's reader tells it the names, by opening each
+  // member, which also teaches it the names in the list that it would misread, such as those that
+  // begin with a blank. The attributes, which no map has, stay as they are.
+  auto archive = Open(path, MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES);
   if (!archive) return std::nullopt;
-  // StormLib misreads some names in the list, such as those that begin with a blank, and would
-  // leave them out of the next one. Opening a member teaches it the name.
+  AllowChanges(archive->handle_.get());
   for (const std::string& name : archive->ListedMembers()) OpenMember(archive->handle_.get(), name);
-  if (!archive->Has(LISTFILE_NAME) && archive->HasRoom()) StartMemberList(archive->handle_.get());
+  if (archive->Has(LISTFILE_NAME)) {
+    RenewMemberList(archive->handle_.get());
+  } else if (archive->HasRoom()) {
+    StartMemberList(archive->handle_.get());
+  }
   return archive;
 }
 
@@ -191,17 +209,22 @@ std::optional<Bytes> Archive::ReadAndKeep(const std::string& member) const {
   return Read(member, true);
 }
 
-std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
+std::optional<MemberLayout> Archive::Layout(const std::string& member) const {
   const Member file = OpenMember(handle_.get(), member);
   if (!file || IsNumberName(member)) return std::nullopt;
-  const MemberLayout layout = {
+  return MemberLayout{
       .Offset = Info(handle_.get(), SFileMpqHeaderOffset) + Info(file.get(), SFileInfoByteOffset),
       .StoredSize = Info(file.get(), SFileInfoCompressedSize),
       .Size = Info(file.get(), SFileInfoFileSize),
       .SectorSize = Info(handle_.get(), SFileMpqSectorSize),
       .Flags = Info(file.get(), SFileInfoFlags),
       .Key = Info(file.get(), SFileInfoEncryptionKey)};
-  if (layout.Size > MaxMemberSize) return std::nullopt;
+}
+
+std::optional<Bytes> Archive::Read(const std::string& member, bool keep) const {
+  const auto found = Layout(member);
+  if (!found || found->Size > MaxMemberSize) return std::nullopt;
+  const MemberLayout& layout = *found;
   if (!keep && kept.Matches(path_, layout)) return std::exchange(kept, {}).Contents;
   auto contents = ReadSectors(file_, layout);
   if (keep && contents) {
@@ -227,12 +250,29 @@ std::vector<std::string> Archive::ListedMembers() const {
   return names;
 }
 
-bool Archive::IsSafeToChange() const {
-  // For a change StormLib believes the whole header, and reads these two members by itself. It
-  // crashes when it renews a signature.
-  const auto isDamaged = [&](const char* member) { return Has(member) && !Read(member); };
+std::optional<Bytes> Archive::Contents() const {
+  const auto size = static_cast<std::size_t>(file_.Stamp().Size);
+  Bytes contents = file_.Read(0, size);
+  if (contents.size() != size) return std::nullopt;
+  return contents;
+}
+
+bool Archive::IsSafeToChange(const std::vector<std::string>& names) const {
+  // For a change StormLib believes the whole header, and crashes when it renews a signature. It
+  // puts a new member where the blocks of the old ones end, as they say: over the rest of a member
+  // that goes on beyond its block, and far beyond the file's end after a block that does.
+  const auto withinBlock = [&](const std::string& name) {
+    const auto layout = Layout(name);
+    const auto end = layout ? StoredEnd(file_, *layout) : std::nullopt;
+    return !end || *end <= layout->StoredSize;
+  };
+  std::vector<std::string> known = ListedMembers();
+  known.insert(known.end(), names.begin(), names.end());
+  known.emplace_back(LISTFILE_NAME);
+  // A list that cannot be read would be renewed without its names.
   return (Info(handle_.get(), SFileMpqFlags) & MPQ_FLAG_MALFORMED) == 0 &&
-         !isDamaged(LISTFILE_NAME) && !isDamaged(ATTRIBUTES_NAME) && !Has(SIGNATURE_NAME);
+         !(Has(LISTFILE_NAME) && !Read(LISTFILE_NAME)) && !Has(SIGNATURE_NAME) &&
+         quorvane::IsSafeToChange(file_, known) && std::ranges::all_of(known, withinBlock);
 }
 
 // One entry for a new member, and one that the member list may need.
@@ -257,6 +297,8 @@ bool Archive::Write(const std::string& member, ByteSpan contents) {
   }
   const bool written = contents.empty() || SFileWriteFile(file, contents.data(), contents.size(),
                                                           MPQ_COMPRESSION_PKWARE);
+  bytesWritten_ += contents.size();
+  written_.push_back(member);
   return SFileFinishFile(file) && written;
 }
 
@@ -275,6 +317,13 @@ bool Archive::Rename(const std::string& oldName, const std::string& newName) {
   const auto contents = Read(oldName);
   return contents && !Has(newName) && Remove(oldName) && Write(newName, *contents);
 }
+
+bool Archive::Wrote(std::string_view member) const {
+  return std::ranges::any_of(
+      written_, [&](const std::string& name) { return EqualIgnoringCase(name, member); });
+}
+
+std::size_t Archive::Capacity() const { return SFileGetMaxFileCount(handle_.get()); }
 
 bool Archive::Close() { return SFileCloseArchive(handle_.release()); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/raw_file.h"
+#include "archive/sectors.h"
 #include "platform/files.h"
 
 namespace quorvane {
@@ -35,6 +36,14 @@ class Archive {
   // answers what was kept instead of unpacking it anew. One member is kept at a time.
   std::optional<Bytes> ReadAndKeep(const std::string& member) const;
 
+  // The whole file, as it was opened.
+  std::optional<Bytes> Contents() const;
+  // Of the file that was opened, before anything was read.
+  const FileStamp& Stamp() const { return file_.Stamp(); }
+  // Whether a change can be made to a copy of the file without harm, as far as the engine can tell
+  // from its list, these names and its tables. Its own reader may still read what a change cannot.
+  bool IsSafeToChange(const std::vector<std::string>& names) const;
+
   // Whether this is the name of a member, and one that a list can hold and a new archive can take.
   bool CanList(std::string_view name) const;
   // Those names in the archive's own list.
@@ -47,6 +56,12 @@ class Archive {
   [[nodiscard]] bool Write(const std::string& member, ByteSpan contents);
   [[nodiscard]] bool Remove(const std::string& member);
   [[nodiscard]] bool Rename(const std::string& oldName, const std::string& newName);
+
+  // The bytes handed to Write so far, whether it was given this member, and the number of members
+  // that the tables have room for.
+  std::size_t BytesWritten() const { return bytesWritten_; }
+  bool Wrote(std::string_view member) const;
+  std::size_t Capacity() const;
 
   // Writes the member list and the tables. On a full disk this may be the only step that fails.
   [[nodiscard]] bool Close();
@@ -62,7 +77,7 @@ class Archive {
   Archive(void* handle, const Path& path, RawFile file);
 
   static std::optional<Archive> Open(const Path& path, std::uint32_t flags);
-  bool IsSafeToChange() const;
+  std::optional<MemberLayout> Layout(const std::string& member) const;
   std::optional<Bytes> Read(const std::string& member, bool keep) const;
   bool HasRoom() const;
   void MakeRoom();
@@ -71,6 +86,8 @@ class Archive {
   Path path_;
   // The file that StormLib was given, read by the same descriptor.
   mutable RawFile file_;
+  std::size_t bytesWritten_ = 0;
+  std::vector<std::string> written_;
 };
 
 }  // namespace quorvane

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/system.h"
+#include "archive/unpacking.h"
 
 namespace quorvane {
 namespace {
@@ -18,14 +18,6 @@ constexpr std::uint8_t GameMethods = MPQ_COMPRESSION_HUFFMANN | MPQ_COMPRESSION_
 
 // A sector may unpack to a little less than it should, and is then filled up with zeros.
 constexpr std::size_t MaxShortfall = 64 << 10;
-
-struct Sector {
-  // One that packing would not have made smaller is stored as it is.
-  bool IsPacked() const { return Stored.size() < Size; }
-
-  Bytes Stored;
-  std::size_t Size;
-};
 
 // Where each sector begins within the member, and where the last one ends.
 std::optional<std::vector<std::uint32_t>> SectorBounds(RawFile& file, const MemberLayout& member) {
@@ -122,31 +114,75 @@ std::optional<std::vector<Sector>> LoadSectors(RawFile& file, const MemberLayout
   return sectors;
 }
 
+std::optional<Bytes> UnpackAll(std::vector<Sector>& sectors, std::uint32_t flags,
+                               std::size_t size) {
+  Bytes contents;
+  // Every sector is in the file, and the whole member comes out of them or nothing does. Growing
+  // step by step would copy it again and again, each time into memory that is new to the process.
+  contents.reserve(size);
+  const bool unpacked = std::ranges::all_of(
+      sectors, [&](Sector& sector) { return AppendSector(contents, sector, flags); });
+  if (!unpacked) return std::nullopt;
+  return contents;
+}
+
+void AppendWord(Bytes& bytes, std::uint32_t word) {
+  const auto* const from = reinterpret_cast<const std::uint8_t*>(&word);
+  bytes.insert(bytes.end(), from, from + sizeof(word));
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadSectors(RawFile& file, const MemberLayout& member) {
   if (member.Size == 0) return Bytes();
   auto sectors = LoadSectors(file, member);
   if (!sectors) return std::nullopt;
-
-  const auto unpackAll = [&]() -> std::optional<Bytes> {
-    Bytes contents;
-    // Every sector is in the file, and the whole member comes out of them or nothing does. Growing
-    // step by step would copy it again and again, each time into memory that is new to the process.
-    contents.reserve(member.Size);
-    const bool unpacked = std::ranges::all_of(
-        *sectors, [&](Sector& sector) { return AppendSector(contents, sector, member.Flags); });
-    if (!unpacked) return std::nullopt;
-    return contents;
-  };
   // Damaged data crashes the Huffman decoder, which some sounds need, and only running it tells.
-  // What the trial unpacked is the member: unpacking it again here would double the time.
   const bool risky =
       (member.Flags & MPQ_FILE_COMPRESS) != 0 &&
       std::ranges::any_of(*sectors, [](const Sector& sector) {
         return sector.IsPacked() && (sector.Stored.front() & MPQ_COMPRESSION_HUFFMANN) != 0;
       });
-  return risky ? ResultOfTrial(member.Size, unpackAll) : unpackAll();
+  if (!risky) return UnpackAll(*sectors, member.Flags, member.Size);
+  return UnpackApart(UnpackingRequest(member.Flags, *sectors), member.Size,
+                     [&] { return UnpackAll(*sectors, member.Flags, member.Size); });
+}
+
+std::optional<std::uint32_t> StoredEnd(RawFile& file, const MemberLayout& member) {
+  if (member.Size == 0) return 0;
+  const auto bounds = SectorBounds(file, member);
+  if (!bounds) return std::nullopt;
+  return bounds->back();
+}
+
+Bytes UnpackingRequest(std::uint32_t flags, const std::vector<Sector>& sectors) {
+  Bytes request;
+  AppendWord(request, flags);
+  for (const Sector& sector : sectors) {
+    AppendWord(request, static_cast<std::uint32_t>(sector.Size));
+    AppendWord(request, static_cast<std::uint32_t>(sector.Stored.size()));
+    request.insert(request.end(), sector.Stored.begin(), sector.Stored.end());
+  }
+  return request;
+}
+
+std::optional<Bytes> AnswerUnpackingRequest(ByteSpan request) {
+  constexpr std::size_t word = sizeof(std::uint32_t);
+  if (request.size() < word) return std::nullopt;
+  const std::uint32_t flags = WordAt(request, 0);
+  std::vector<Sector> sectors;
+  std::size_t size = 0;
+  for (ByteSpan rest = request.subspan(word); !rest.empty();) {
+    if (rest.size() < 2 * word) return std::nullopt;
+    const std::uint32_t sectorSize = WordAt(rest, 0);
+    const std::uint32_t storedSize = WordAt(rest, 1);
+    rest = rest.subspan(2 * word);
+    if (storedSize == 0 || storedSize > rest.size()) return std::nullopt;
+    sectors.push_back({Bytes(rest.begin(), rest.begin() + storedSize), sectorSize});
+    rest = rest.subspan(storedSize);
+    size += sectorSize;
+  }
+  return UnpackAll(sectors, flags, size);
 }
 
 }  // namespace quorvane

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvane {
@@ -34,7 +38,7 @@ std::vector<Entry> ReadTable(RawFile& file, std::uint32_t offset, std::uint32_t 
 }
 
 // The blocks that the hash table gives for a name in the neutral language.
-std::vector<std::uint32_t> BlocksNamed(const std::vector<TMPQHash>& table, const char* name) {
+std::vector<std::uint32_t> BlocksNamed(const std::vector<TMPQHash>& table, std::string_view name) {
   const std::uint32_t nameA = HashName(name, HashKind::NameA);
   const std::uint32_t nameB = HashName(name, HashKind::NameB);
   std::vector<std::uint32_t> blocks;
@@ -75,9 +79,8 @@ bool IsSafe(RawFile& file, std::uint32_t start, TMPQHeader header) {
          !HasHollowSignature(file, start, header);
 }
 
-}  // namespace
-
-bool IsSafeToOpen(RawFile& file) {
+// The header that StormLib takes up, and where it starts.
+std::optional<std::pair<std::uint32_t, TMPQHeader>> FindHeader(RawFile& file) {
   for (std::uint32_t start = 0; start < SearchLimit; start += HeaderAlignment) {
     const Bytes bytes = file.Read(start, MPQ_HEADER_SIZE_V1);
     if (bytes.size() < MPQ_HEADER_SIZE_V1) break;
@@ -86,9 +89,44 @@ bool IsSafeToOpen(RawFile& file) {
     // Another game's format, which StormLib would take up if it met it first.
     if (header.dwID == ID_MPK) break;
     if (header.dwID == ID_MPQ && header.dwHeaderSize >= MPQ_HEADER_SIZE_V1)
-      return IsSafe(file, start, header);
+      return std::pair(start, header);
   }
-  return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsSafeToOpen(RawFile& file) {
+  const auto found = FindHeader(file);
+  return found && IsSafe(file, found->first, found->second);
+}
+
+bool IsSafeToChange(RawFile& file, const std::vector<std::string>& names) {
+  const auto found = FindHeader(file);
+  if (!found) return false;
+  const auto& [start, header] = *found;
+  const auto blocks =
+      ReadTable<TMPQBlock>(file, start + header.dwBlockTablePos,
+                           header.dwBlockTableSize & EntryCountMask, "(block table)");
+  const auto size = static_cast<std::uint64_t>(file.Stamp().Size);
+  const bool inFile = std::ranges::all_of(blocks, [&](const TMPQBlock& block) {
+    return (block.dwFlags & MPQ_FILE_EXISTS) == 0 ||
+           std::uint64_t{start} + block.dwFilePos + block.dwCSize <= size;
+  });
+  if (!inFile) return false;
+
+  const auto hashes = ReadTable<TMPQHash>(file, start + header.dwHashTablePos,
+                                          header.dwHashTableSize & EntryCountMask, "(hash table)");
+  std::set<std::pair<std::uint32_t, std::uint32_t>> seenNames;
+  std::set<std::uint32_t> seenBlocks;
+  for (const std::string& name : names) {
+    const auto hash = std::pair(HashName(name, HashKind::NameA), HashName(name, HashKind::NameB));
+    if (!seenNames.insert(hash).second) continue;
+    const auto named = BlocksNamed(hashes, name);
+    if (named.size() > 1) return false;
+    if (!named.empty() && !seenBlocks.insert(named.front()).second) return false;
+  }
+  return true;
 }
 
 }  // namespace quorvane

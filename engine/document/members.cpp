@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "platform/destination.h"
 #include "platform/installation.h"
 #include "platform/message_box.h"
 #include "platform/replacement.h"
-#include "platform/system.h"
 #include "platform/text.h"
 #include "platform/trust.h"
 #include "platform/write_errors.h"
@@ -56,30 +56,67 @@ std::string ListText(const std::vector<std::string>& names) {
 
 enum class Outcome { Changed, NotOpened, Failed };
 
+// What a change may add beyond the bytes that it was given: grown tables, the renewed list, and
+// packing that does not pay off.
+std::uintmax_t MostGrowth(const Archive& changed) {
+  constexpr std::size_t tableEntries = 2 * 16;  // A hash and a block entry of 16 bytes each.
+  constexpr std::uintmax_t listRoom = 64 << 10;
+  const std::size_t written = changed.BytesWritten();
+  return written + written / 4 + tableEntries * changed.Capacity() + listRoom;
+}
+
 // Works on a copy, because StormLib writes a new member over the tables of the old ones.
 Outcome ChangeArchive(const Path& path, const std::function<bool(Archive&)>& change) {
   // The file is about to be replaced, and the messages of a failure wait for the user.
   Archive::CloseShared();
-  if (!Archive::OpenToRead(path)) return Outcome::NotOpened;
+  // The one opening of the file: what is vetted is what is copied into the draft.
+  const auto old = Archive::OpenToRead(path);
+  if (!old) return Outcome::NotOpened;
   FileReplacement replacement(path);
   if (replacement.Error()) return Outcome::NotOpened;
-  // A draft that is being built is changed in place: a failure discards it whole.
-  const auto contents = replacement.InPlace() ? Bytes() : ReadFile(path);
-  if (!contents) return Outcome::NotOpened;
-
-  const auto changeDraft = [&] {
-    if (!replacement.InPlace() && replacement.Write(*contents)) return Outcome::Failed;
-    std::error_code unnamed;
-    const auto draft = replacement.LibraryName(unnamed);
-    auto archive = draft ? Archive::OpenToChange(*draft) : std::nullopt;
+  // The change replaces the file that it read, or none: a file put at the name meanwhile is left
+  // alone (FileReplacement::OpenTarget).
+  const auto target = replacement.OpenTarget();
+  if (!target || target->Stamp().Device != old->Stamp().Device ||
+      target->Stamp().Node != old->Stamp().Node) {
+    return Outcome::NotOpened;
+  }
+  std::error_code unnamed;
+  const auto draft = replacement.LibraryName(unnamed);
+  if (!draft) return Outcome::NotOpened;
+  // A draft that is being built is known to be sound, and is changed in place: a failure discards
+  // it whole.
+  if (replacement.InPlace()) {
+    auto archive = Archive::OpenToChange(*draft);
     if (!archive) return Outcome::NotOpened;
-    return change(*archive) && archive->Close() ? Outcome::Changed : Outcome::Failed;
-  };
-  // Tables that are damaged in ways that reading gets past can still crash a change. An archive
-  // that is just being built is known to be sound.
-  if (!replacement.InPlace() && CrashesInTrial(changeDraft)) return Outcome::Failed;
-  const Outcome outcome = changeDraft();
-  return outcome == Outcome::Changed && replacement.Commit() ? Outcome::Failed : outcome;
+    if (!change(*archive) || !archive->Close()) return Outcome::Failed;
+    return replacement.Commit() ? Outcome::Failed : Outcome::Changed;
+  }
+
+  const auto scenario = old->Read(ScenarioMember);
+  std::vector<std::string> names = MemberNames(*old);
+  names.emplace_back(ScenarioMember);
+  // What its reader takes but a change cannot is refused as a change that failed.
+  const auto contents = old->IsSafeToChange(names) ? old->Contents() : std::nullopt;
+  if (!contents || replacement.Write(*contents)) return Outcome::Failed;
+  auto archive = Archive::OpenToChange(*draft);
+  if (!archive) return Outcome::NotOpened;
+  if (!change(*archive)) return Outcome::Failed;
+
+  const std::uintmax_t mostSize = contents->size() + MostGrowth(*archive);
+  const bool newScenario = archive->Wrote(ScenarioMember);
+  if (!archive->Close()) return Outcome::Failed;
+
+  // No vetting foresees every damage: what the change left must open as the old file did, with its
+  // scenario unless it was replaced, and must not have grown far beyond what was added.
+  const auto written = StatusOf(replacement.Draft());
+  const auto changed = Archive::OpenToRead(replacement.Draft());
+  const auto kept = scenario && changed ? changed->Read(ScenarioMember) : std::nullopt;
+  if (!written || static_cast<std::uintmax_t>(written->st_size) > mostSize || !changed ||
+      (scenario && (!kept || (!newScenario && kept != scenario)))) {
+    return Outcome::Failed;
+  }
+  return replacement.Commit() ? Outcome::Failed : Outcome::Changed;
 }
 
 bool Report(Outcome outcome, const Message& notOpened, const Message& failed) {

@@ -16,25 +16,34 @@ namespace {
 constexpr char Damaged[] = "damaged.scm";
 constexpr int Everywhere = 1 << 16;
 
-// Scratches one of an archive's two tables under its cipher. In that cipher a change to one word
-// shifts the key of every later word by a known amount.
-std::string WithScratchedTable(std::string file, Dice& dice) {
+enum class Table { Hashes, Blocks };
+
+// Changes the entries of one of an archive's two tables under its cipher. In that cipher a change
+// to one word shifts the key of every later word by a known amount.
+std::string WithEditedTable(std::string file, Table table,
+                            const std::function<void(std::string&)>& edit) {
   constexpr std::size_t entrySize = 16;
-  const bool hashes = dice.OneIn(2);
+  const bool hashes = table == Table::Hashes;
   const std::size_t offset = WordAt(AsBytes(file), hashes ? 4 : 5);
   const std::size_t entries = WordAt(AsBytes(file), hashes ? 6 : 7);
   const std::string stored = file.substr(std::min(offset, file.size()), entries * entrySize);
   Bytes plain(stored.begin(), stored.end());
   Decrypt(plain, HashName(hashes ? "(hash table)" : "(block table)", HashKind::Key));
-  const std::string scratched = Scratched(std::string(AsText(plain)), dice);
+  std::string edited(AsText(plain));
+  edit(edited);
 
   std::uint32_t shift = 0;
   for (std::size_t word = 0; word < plain.size() / 4; ++word) {
     const std::uint32_t key = (WordAt(AsBytes(stored), word) ^ WordAt(plain, word)) + shift;
-    file.replace(offset + 4 * word, 4, Raw(WordAt(AsBytes(scratched), word) ^ key));
-    shift = shift * 33 + WordAt(AsBytes(scratched), word) - WordAt(plain, word);
+    file.replace(offset + 4 * word, 4, Raw(WordAt(AsBytes(edited), word) ^ key));
+    shift = shift * 33 + WordAt(AsBytes(edited), word) - WordAt(plain, word);
   }
   return file;
+}
+
+std::string WithScratchedTable(const std::string& file, Dice& dice) {
+  return WithEditedTable(file, dice.OneIn(2) ? Table::Hashes : Table::Blocks,
+                         [&](std::string& entries) { entries = Scratched(entries, dice); });
 }
 
 std::string DamagedArchive(std::string file, Dice& dice) {
@@ -179,6 +188,59 @@ TEST_F(Damage, ToArchives) {
     }
     return opened;
   });
+}
+
+// A block that says less or more of its member than its sectors do, or flags that StormLib's own
+// reader trips over, opens for reading; a change must not write through it.
+TEST_F(Damage, ToBlocksIsNotWrittenThroughByAChange) {
+  enum Block { Sound, Scenario, List };
+  enum Field { Position, StoredSize, Size, Flags };
+  struct Case {
+    const char* What;
+    Block Entry;
+    Field Word;
+    std::function<std::uint32_t(std::uint32_t)> Damage;
+  };
+  const Case cases[] = {
+      {"a scenario's stored size of 0", Scenario, StoredSize, [](auto) { return 0u; }},
+      {"a scenario's stored size of 1", Scenario, StoredSize, [](auto) { return 1u; }},
+      {"half a scenario's stored size", Scenario, StoredSize, [](auto size) { return size / 2; }},
+      {"a scenario's stored size of 2 GB", Scenario, StoredSize, [](auto) { return 0x7fffffffu; }},
+      {"a list flagged as a patch", List, Flags, [](auto flags) { return flags | 0x00100000u; }},
+      {"a list with sector sums", List, Flags, [](auto flags) { return flags | 0x04000000u; }},
+      {"a list as one unit", List, Flags, [](auto flags) { return flags | 0x01000000u; }},
+      {"a sound flagged as a patch", Sound, Flags, [](auto flags) { return flags | 0x00100000u; }},
+  };
+  const std::string scenario =
+      Section("DIM ", Words({2, 2})) + Section("MTXM", Noise(8)) + Section("STR ", Noise(16000));
+  MakeArchive(Damaged,
+              {{"a.wav", std::string(4096, 's') + Noise(600)}, {ScenarioMember, scenario}});
+  const std::string sound = Contents(Damaged);
+  Put("added", Noise(100));
+  const std::pair<const char*, std::function<int()>> changes[] = {
+      {"add", [] { return MapAddFile(Damaged, "added", "new.wav"); }},
+      {"rename", [] { return MapRenameFile(Damaged, "a.wav", "b.wav"); }},
+      {"delete", [] { return MapDeleteFile(Damaged, "a.wav"); }},
+  };
+
+  for (const auto& [what, entry, word, damage] : cases) {
+    const std::string file = WithEditedTable(sound, Table::Blocks, [&](std::string& blocks) {
+      const std::size_t at = 4 * (4 * entry + word);
+      blocks.replace(at, 4, Raw(damage(WordAt(AsBytes(blocks), at / 4))));
+    });
+    for (const auto& [change, make] : changes) {
+      Put(Damaged, file);
+      ASSERT_EQ(MapClose(OpenMap(Damaged)), 1) << what;
+      messages.Take();
+      if (make()) {
+        EXPECT_EQ(MemberOf(Damaged, ScenarioMember), scenario) << what << ", " << change;
+        EXPECT_LT(Contents(Damaged).size(), file.size() + (64 << 10)) << what << ", " << change;
+      } else {
+        EXPECT_THAT(messages.Take(), testing::SizeIs(1)) << what << ", " << change;
+        EXPECT_TRUE(Contents(Damaged) == file) << what << ", " << change;
+      }
+    }
+  }
 }
 
 TEST_F(Damage, ToSettingsFiles) {

@@ -1,8 +1,15 @@
 // The other members of an archive, and archives that are damaged.
 #include <StormLib.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "archive/unpacking.h"
 #include "scenario_test.h"
 #include "support/decoder_runs.h"
 #include "support/other_users.h"
@@ -359,9 +366,27 @@ TEST_F(Members, WithoutADataFolderNothingIsWrittenInTheCurrentOne) {
 namespace quorvane {
 namespace {
 
+// A child of `parent` that runs this program, or -1.
+pid_t ChildNamed(pid_t parent, std::string_view program) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+    std::string status;
+    std::getline(std::ifstream(entry.path() / "stat"), status);
+    const std::size_t nameEnd = status.rfind(") ");
+    if (nameEnd == std::string::npos) continue;
+    const std::size_t nameStart = status.find(" (") + 2;
+    int ppid = 0;
+    std::istringstream(status.substr(nameEnd + 4)) >> ppid;
+    if (ppid == parent && status.substr(nameStart, nameEnd - nameStart) == program) {
+      return std::stoi(status);
+    }
+  }
+  return -1;
+}
+
 class SoundMembers : public Members {
  protected:
-  SoundMembers() { WatchDecoder(); }
+  SoundMembers() { WatchDecoder(sandbox.Root() / "decoder"); }
 
   // What StormLib reads, which unpacks through a decoder of its own.
   static std::string ReadByStormLib(const char* member) {
@@ -388,49 +413,129 @@ class SoundMembers : public Members {
     return samples;
   }
 
+  // As the game's tools pack a sound.
+  void MakeGameSound() const {
+    MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS,
+                MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
+  }
+
   static constexpr int WaveSectors = 6;
   const std::string Wave = Tone();
 };
 
-// A trial guards the Huffman decoder against damaged data: what it unpacked is the member.
-TEST_F(SoundMembers, AreUnpackedOnceEvenWhenATrialGuardsTheDecoder) {
+// The Huffman decoder runs in the unpacking program, which answers the member: nothing is unpacked
+// twice, and nothing of it here.
+TEST_F(SoundMembers, AreUnpackedOnceApartWhereTheDecoderCouldCrash) {
   struct Packing {
     DWORD Methods;
-    bool Guarded;
+    bool Apart;
   };
   const Packing packings[] = {{MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN, true},
                               {MPQ_COMPRESSION_ADPCM_MONO | MPQ_COMPRESSION_HUFFMANN, true},
                               {MPQ_COMPRESSION_HUFFMANN, true},
                               {MPQ_COMPRESSION_ZLIB, false}};
-  for (const auto& [methods, guarded] : packings) {
+  for (const auto& [methods, apart] : packings) {
     MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS, methods);
     const std::string expected = ReadByStormLib("a.wav");
     ASSERT_EQ(expected.size(), Wave.size());
     for (int time = 0; time < 2; ++time) {
       const DecoderRuns before = DecoderRunsSoFar();
       EXPECT_EQ(Extracted("a.wav"), expected) << methods;
-      EXPECT_EQ(DecoderRunsSoFar().Anywhere - before.Anywhere, WaveSectors) << methods;
-      EXPECT_EQ(DecoderRunsSoFar().Here - before.Here, guarded ? 0 : WaveSectors) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Apart - before.Apart, apart ? WaveSectors : 0) << methods;
+      EXPECT_EQ(DecoderRunsSoFar().Here - before.Here, apart ? 0 : WaveSectors) << methods;
     }
   }
   EXPECT_THAT(messages.Take(), IsEmpty());
 }
 
-TEST_F(SoundMembers, ThatCrashTheDecoderInTheTrialAreRefused) {
-  MakeForeign("a.wav", Wave, MPQ_FILE_COMPRESS,
-              MPQ_COMPRESSION_ADPCM_STEREO | MPQ_COMPRESSION_HUFFMANN);
+TEST_F(SoundMembers, ThatCrashTheDecoderApartAreRefusedAndNeverUnpackedHere) {
+  MakeGameSound();
   const std::string expected = ReadByStormLib("a.wav");
-  WatchDecoder(true);
-  for (int time = 0; time < 2; ++time) {
-    EXPECT_EQ(MapExtractFile(Map, "a.wav", "out"), 0);
-    EXPECT_FALSE(std::filesystem::exists("out"));
-    EXPECT_THAT(messages.Take(),
-                ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "a.wav")));
+  const int runsHere = DecoderRunsSoFar().Here;
+  {
+    const CrashingDecoderApart crashing;
+    for (int time = 0; time < 2; ++time) {
+      EXPECT_EQ(MapExtractFile(Map, "a.wav", "out"), 0);
+      EXPECT_FALSE(std::filesystem::exists("out"));
+      EXPECT_THAT(messages.Take(),
+                  ElementsAre(IsMessage("MapExtractFile - Failed to extract file", "a.wav")));
+    }
+    EXPECT_EQ(DecoderRunsSoFar().Here, runsHere);
   }
-  // Nothing of the refusal stays behind.
-  WatchDecoder(false);
+  // The program that crashed is replaced by a new one.
   EXPECT_EQ(Extracted("a.wav"), expected);
   EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// As under a limit on processes, which root is not held to.
+TEST_F(SoundMembers, AreUnpackedHereWhereNoProgramCanBeStarted) {
+  MakeGameSound();
+  const std::string expected = ReadByStormLib("a.wav");
+  const uid_t user = geteuid() == 0 ? OtherUser : geteuid();
+  // Another user's process may read the map, and write only into a folder of that user's own.
+  const Path folder = sandbox.Root() / "limited";
+  std::filesystem::create_directory(folder);
+  [[maybe_unused]] const int owned = chown(folder.c_str(), user, user);
+  chmod(sandbox.Root().c_str(), 0755);
+  const auto readUnderLimit = [&] {
+    const int before = DecoderRunsSoFar().Here;
+    const rlimit none{.rlim_cur = 0, .rlim_max = 0};
+    if (setrlimit(RLIMIT_NPROC, &none) != 0) return false;
+    const Path out = folder / "out";
+    for (int time = 0; time < 2; ++time) {
+      if (!MapExtractFile((sandbox / Map).c_str(), "a.wav", out.c_str()) ||
+          Contents(out) != expected) {
+        return false;
+      }
+    }
+    return DecoderRunsSoFar().Here - before == 2 * WaveSectors;
+  };
+  EXPECT_TRUE(RunAs(user, readUnderLimit));
+}
+
+// Whatever ends the engine's process, the program that it started goes too: it is told when its
+// input ends, and when its starter ends while another process still holds that input open.
+TEST_F(SoundMembers, TheUnpackingProgramEndsWithTheProcessThatStartedIt) {
+  MakeGameSound();
+  // Orphans come to this process, which can then wait for them to end.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  for (const bool inputHeldOpen : {false, true}) {
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t engine = fork();
+    if (engine == 0) {
+      // Should the test fail before it kills this process.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      close(release[1]);
+      const bool extracted = Extracted("a.wav").size() == Wave.size();
+      // A copy of the process holds the input too, until the test lets it go.
+      if (inputHeldOpen && fork() == 0) {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t ended = read(release[0], &byte, 1);
+        _exit(EXIT_SUCCESS);
+      }
+      [[maybe_unused]] const ssize_t told = write(ready[1], &extracted, 1);
+      pause();
+    }
+    close(ready[1]);
+    close(release[0]);
+    bool extracted = false;
+    ASSERT_EQ(read(ready[0], &extracted, 1), 1);
+    ASSERT_TRUE(extracted);
+    const pid_t program = ChildNamed(engine, UnpackingProgramName);
+    ASSERT_GT(program, 0) << inputHeldOpen;
+    kill(engine, SIGKILL);
+    {
+      const Deadline deadline(20);
+      EXPECT_EQ(waitpid(engine, nullptr, 0), engine);
+      EXPECT_EQ(waitpid(program, nullptr, 0), program) << inputHeldOpen;
+    }
+    close(release[1]);
+    close(ready[0]);
+    while (waitpid(-1, nullptr, WNOHANG) > 0) continue;
+  }
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST_F(Files, ClosedMapsGiveTheirMemoryBack) {
   }
 }
 
-// The game's tools pack the samples of a sound by ADPCM and then Huffman, whose decoder a trial
-// guards against damaged data.
+// The game's tools pack the samples of a sound by ADPCM and then Huffman, whose decoder runs apart,
+// in the unpacking program, lest damaged data crash the editor.
 TEST_F(Files, ASoundPackedAsTheGamesToolsPackItIsUnpackedOnceOnOpening) {
   const Path file = MakeFile("sound.scm");
   std::string samples;
@@ -147,13 +147,13 @@ TEST_F(Files, ASoundPackedAsTheGamesToolsPackItIsUnpackedOnceOnOpening) {
   const std::string expected = MemberOf(file, "sound\\music.wav");
   ASSERT_EQ(expected.size(), samples.size());
 
-  WatchDecoder();
+  WatchDecoder(sandbox.Root() / "decoder");
   for (int time = 0; time < 2; ++time) {
     const DecoderRuns before = DecoderRunsSoFar();
     OpenFile(file);
     EXPECT_EQ(Contents(sandbox.Data() / "0" / "sound^music.wav"), expected);
     EXPECT_EQ(DecoderRunsSoFar().Here, before.Here);
-    EXPECT_GT(DecoderRunsSoFar().Anywhere, before.Anywhere);
+    EXPECT_GT(DecoderRunsSoFar().Apart, before.Apart);
     CloseMap();
   }
   EXPECT_THAT(messages.Take(), IsEmpty());

@@ -2,29 +2,18 @@
 
 #include <StormLib.h>
 #include <dlfcn.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <csignal>
-#include <new>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/sandbox.h"
 
 namespace {
 
-// In memory that the copies share with this process, so that what they count is seen here.
-struct Watch {
-  std::atomic<int> Anywhere;
-  std::atomic<bool> CrashInCopies;
-  pid_t Watcher;
-};
 int runsHere = 0;
-
-Watch& Shared() {
-  static auto* const watch =
-      new (mmap(nullptr, sizeof(Watch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
-          Watch{};
-  return *watch;
-}
+quorvane::Path watched;
 
 }  // namespace
 
@@ -32,23 +21,30 @@ Watch& Shared() {
 int WINAPI SCompDecompress(void* out, int* outSize, void* in, int inSize) {
   static auto* const decoder =
       reinterpret_cast<decltype(&SCompDecompress)>(dlsym(RTLD_NEXT, "SCompDecompress"));
-  Watch& watch = Shared();
-  ++watch.Anywhere;
-  if (getpid() == watch.Watcher) {
-    ++runsHere;
-  } else if (watch.CrashInCopies) {
-    std::raise(SIGSEGV);
-  }
+  ++runsHere;
   return decoder(out, outSize, in, inSize);
 }
 
 namespace quorvane {
 
-void WatchDecoder(bool crashInCopies) {
-  Shared().Watcher = getpid();
-  Shared().CrashInCopies = crashInCopies;
+void WatchDecoder(const Path& folder) {
+  std::filesystem::create_directories(folder);
+  watched = folder;
+  setenv("QUORVANE_DECODER_WATCH", folder.c_str(), 1);
+  setenv("LD_PRELOAD", QUORVANE_DECODER_WATCH, 1);
+  // A sanitized program wants its runtime loaded first, which the stand-in is not.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const std::string linkOrder = "verify_asan_link_order=0";
+  setenv("ASAN_OPTIONS",
+         options ? (std::string(options) + ":" + linkOrder).c_str() : linkOrder.c_str(), 1);
 }
 
-DecoderRuns DecoderRunsSoFar() { return {runsHere, Shared().Anywhere}; }
+DecoderRuns DecoderRunsSoFar() {
+  return {runsHere, static_cast<int>(Contents(watched / "runs").size())};
+}
+
+CrashingDecoderApart::CrashingDecoderApart() { Put(watched / "crash", ""); }
+
+CrashingDecoderApart::~CrashingDecoderApart() { std::filesystem::remove(watched / "crash"); }
 
 }  // namespace quorvane

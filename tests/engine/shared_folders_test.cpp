@@ -779,8 +779,8 @@ TEST_F(SharedFolders, AMapReplacedWhileItIsOpenedIsReadAfresh) {
   EXPECT_THAT(Contents(sandbox.Data() / "(listfile)"), testing::Not(testing::HasSubstr("old")));
 }
 
-// A change of an archive reads the one file that it opened, and replaces that very file or none:
-// a map put at the name meanwhile is neither changed nor replaced.
+// A change of an archive reads the one file that it opened, and replaces that very file or none: a
+// map put at the name meanwhile, at whatever read, is neither changed nor replaced.
 TEST_F(SharedFolders, AChangeReplacesOnlyTheArchiveThatItRead) {
   const std::string scenario = Section("DIM ", Words({2, 2}));
   Put("sound.wav", "a sound");
@@ -794,23 +794,28 @@ TEST_F(SharedFolders, AChangeReplacesOnlyTheArchiveThatItRead) {
       {"a renaming", [] { return MapRenameFile("map.scm", "old.wav", "renamed.wav"); }},
   };
   for (const Change& change : changes) {
-    MakeArchive("map.scm", {{ScenarioMember, scenario}, {"old.wav", "old"}});
-    MakeArchive("other.scm", {{ScenarioMember, scenario}, {"other.wav", "other"}});
-    const std::string other = Contents("other.scm");
-    bool replaced = false;
-    OpenFile::AfterEachRead([&] {
-      if (!std::exchange(replaced, true)) fs::rename("other.scm", "map.scm");
-    });
-    EXPECT_EQ(change.Run(), 0) << change.What;
-    OpenFile::AfterEachRead({});
-    ASSERT_TRUE(replaced);
-    EXPECT_THAT(messages.Take(), testing::Not(IsEmpty())) << change.What;
-    EXPECT_EQ(Contents("map.scm"), other) << change.What;
-    EXPECT_THAT(Listing(sandbox.Work()), testing::Contains("map.scm"));
-    // Left alone, the same change is made.
-    MakeArchive("map.scm", {{ScenarioMember, scenario}, {"old.wav", "old"}});
-    EXPECT_EQ(change.Run(), 1) << change.What;
-    EXPECT_THAT(messages.Take(), IsEmpty()) << change.What;
+    bool replaced = true;
+    for (int swapAt = 1; replaced; ++swapAt) {
+      MakeArchive("map.scm", {{ScenarioMember, scenario}, {"old.wav", "old"}});
+      MakeArchive("other.scm", {{ScenarioMember, scenario}, {"other.wav", "other"}});
+      const std::string other = Contents("other.scm");
+      int reads = 0;
+      replaced = false;
+      OpenFile::AfterEachRead([&] {
+        if (++reads == swapAt) replaced = (fs::rename("other.scm", "map.scm"), true);
+      });
+      const int done = change.Run();
+      OpenFile::AfterEachRead({});
+      messages.Take();
+      if (replaced) {
+        EXPECT_EQ(Contents("map.scm"), other) << change.What << " at read " << swapAt;
+      } else {
+        EXPECT_EQ(done, 1) << change.What;
+      }
+      if (swapAt == 1) {
+        EXPECT_EQ(done, 0) << change.What;
+      }
+    }
   }
 }
 

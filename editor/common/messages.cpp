@@ -88,9 +88,11 @@ Answer Ask(std::string text, std::string title, MessageButtons buttons, Answer d
       {std::move(text), std::move(title), MessageIcon::Exclamation, buttons, defaultAnswer});
 }
 
-void ReportFileError(std::string_view verb, const Path& path, std::error_code reason) {
+void ReportFileError(std::string_view verb, const Path& path, std::error_code reason,
+                     std::string_view consequence) {
   ShowError("Could not " + std::string(verb) + ' ' + ShownPath(path).native() +
-            (reason ? "\r\n" + DescribeWriteError(path, reason) : ""));
+            (reason ? "\r\n" + DescribeWriteError(path, reason) : "") +
+            (consequence.empty() ? "" : "\r\n" + std::string(consequence)));
 }
 
 std::string InputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -21,8 +21,10 @@ void ShowWarning(std::string text, std::string title = ProgramTitle);
 Answer Ask(std::string text, std::string title, MessageButtons buttons,
            Answer defaultAnswer = Answer::Yes);
 
-// Reports "Could not <verb> <path>" and, when it is known, why. Every verb with a reason writes.
-void ReportFileError(std::string_view verb, const Path& path, std::error_code reason = {});
+// Reports "Could not <verb> <path>" and, when it is known, why, and then what follows from it.
+// Every verb with a reason writes.
+void ReportFileError(std::string_view verb, const Path& path, std::error_code reason = {},
+                     std::string_view consequence = {});
 
 // Asks for one line of map text. The answer is empty when the user cancels.
 std::string InputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -1,18 +1,23 @@
 #include "main/files/map_archive.h"
 
+#include <QCryptographicHash>
 #include <set>
 
 #include "common/messages.h"
 #include "common/settings_store.h"
 #include "common/tree_list.h"
+#include "platform/file_access.h"
 #include "platform/replacement.h"
+#include "platform/shared_folders.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "quorvane/engine.h"
 
 namespace quorvane {
 namespace {
 
-constexpr std::size_t ExtensionLength = 4;  // With its point.
+constexpr std::size_t ExtensionLength = 4;    // With its point.
+constexpr char ScratchSave[] = "digest.scm";  // In the state folder, and never kept.
 
 bool StoreMapFiles(const Path& archive, MemberFolder& members) {
   for (const std::string& member : members.Members().value_or(std::vector<std::string>())) {
@@ -46,6 +51,31 @@ SaveTarget Target(MapHandle hMap, const Path& mapPath, const std::string& infix)
           (broodWar ? FormatBroodWar : FormatHybrid) | FormatEditorSections};
 }
 
+// Saves the map into the draft. The engine knows only the draft, whose name would mean nothing to
+// the user, so its messages name the file.
+bool SaveIntoDraft(MapHandle hMap, const FileReplacement& replacement, const Path& path,
+                   int format) {
+  const Path& draft = replacement.Draft();
+  const MessagePresenter renaming([&](Message message) {
+    if (const auto at = message.Text.find(draft); at != std::string::npos) {
+      message.Text.replace(at, draft.native().size(), path);
+    }
+    return renaming.PassOn(message);
+  });
+  return MapSave(hMap, draft.c_str(), format) != 0;
+}
+
+Answer Silently(const Message& message) {
+  return message.Buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
+}
+
+MapDigest DigestOf(const Path& file) {
+  const std::optional<Bytes> bytes = ReadFile(file);
+  if (!bytes) return {};
+  return QCryptographicHash::hash(QByteArrayView(bytes->data(), std::ssize(*bytes)),
+                                  QCryptographicHash::Sha256);
+}
+
 }  // namespace
 
 bool ExtractMapFiles(const Path& archive, MemberFolder& members) {
@@ -71,19 +101,56 @@ bool WriteMapFile(MapHandle hMap, const Path& path, int format, MemberFolder& me
   FileReplacement replacement(path);
   std::error_code error = replacement.Error();
   if (!error) {
-    const Path& draft = replacement.Draft();
-    // The engine knows only the draft, whose name would mean nothing to the user.
-    const MessagePresenter renaming([&](Message message) {
-      if (const auto at = message.Text.find(draft); at != std::string::npos) {
-        message.Text.replace(at, draft.native().size(), path);
-      }
-      return renaming.PassOn(message);
-    });
-    if (!MapSave(hMap, draft.c_str(), format) || !StoreMapFiles(draft, members)) return false;
+    if (!SaveIntoDraft(hMap, replacement, path, format) ||
+        !StoreMapFiles(replacement.Draft(), members)) {
+      return false;
+    }
     error = replacement.Commit();
   }
   if (error) ReportFileError("save", path, error);
   return !error;
+}
+
+MapDigest DigestOfSave(MapHandle hMap, int format) {
+  const MessagePresenter silent(Silently);
+  if (MakeFolders(StateFolder())) return {};
+  const FileReplacement scratch(StateFolder() / ScratchSave, Links::Replace);
+  if (scratch.Error() || !MapSave(hMap, scratch.Draft().c_str(), format)) return {};
+  return DigestOf(scratch.Draft());
+}
+
+MapDigest DigestOfFile(const Path& file, int format) {
+  const MessagePresenter silent(Silently);
+  MapHandle hMap = NoMap;
+  if (!MapOpen(file.c_str(), &hMap)) return {};
+  MapDigest digest = DigestOfSave(hMap, format);
+  MapClose(hMap);
+  return digest;
+}
+
+std::optional<MapDigest> WriteBackup(MapHandle hMap, const SaveTarget& backup, const Path& map,
+                                     const std::function<bool(const MapDigest&)>& held) {
+  const std::optional<FileAccess> access = map.empty() ? std::nullopt : AccessOf(map);
+  // A backup is the editor's own file: whatever stands at its name is replaced, not followed.
+  std::optional<FileReplacement> replacement;
+  {
+    const NarrowedCreation narrowed(access);
+    replacement.emplace(backup.File, Links::Replace);
+  }
+  std::error_code error = replacement->Error();
+  MapDigest digest;
+  if (!error) {
+    if (!SaveIntoDraft(hMap, *replacement, backup.File, backup.Format)) return std::nullopt;
+    digest = DigestOf(replacement->Draft());
+    if (!digest.isEmpty() && held(digest)) return digest;
+    if (access) GiveAccess(replacement->Draft(), *access);
+    error = replacement->Commit();
+  }
+  if (error) {
+    ReportFileError("save", backup.File, error);
+    return std::nullopt;
+  }
+  return digest;
 }
 
 SaveTarget QuickSaveTarget(MapHandle hMap, const Path& mapPath) {

@@ -202,27 +202,37 @@ void FileCommands::FileAutoSave() {
 void FileCommands::Backup(MapHandle hMap) {
   OpenMapEntry& map = maps_[hMap];
   if (!map.BackupDue) return;
-  bool failed = false;
-  // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
-  const MessagePresenter quiet([&](Message message) {
-    if (message.Buttons == MessageButtons::Ok) {
-      failed = true;
-      return map.BackupFailing ? Answer::Ok : quiet.PassOn(message);
-    }
-    if (!map.BackupQuestions.insert(message.Text).second) return Answer::No;
-    message.Default = Answer::No;
-    return NoteRepair(hMap, quiet.PassOn(message));
-  });
   const SaveTarget backup = BackupTarget(hMap, map.BackupOf());
-  const std::optional<MapDigest> holds =
-      WriteBackup(hMap, backup, map.LastFile, [&](const MapDigest& digest) {
-        return digest == map.BackupHolds || digest == FileHolds(map, backup.Format);
-      });
-  map.BackupFailing = !holds && (failed || map.BackupFailing);
-  if (!holds) return;
-  // After the save: a repair that a question made during it is in the backup too.
-  map.BackupDue = false;
-  if (*holds != map.FileHolds) map.BackupHolds = *holds;
+  // A question is asked only of a backup that is written: the first try answers No to those not
+  // asked yet, and when its backup would hold what a file holds, none is asked at all.
+  for (const bool asking : {false, true}) {
+    bool failed = false;
+    bool unasked = false;
+    // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
+    const MessagePresenter quiet([&](Message message) {
+      if (message.Buttons == MessageButtons::Ok) {
+        failed = true;
+        return map.BackupFailing ? Answer::Ok : quiet.PassOn(message);
+      }
+      if (map.BackupQuestions.contains(message.Text)) return Answer::No;
+      unasked = !asking;
+      if (unasked) return Answer::No;
+      map.BackupQuestions.insert(message.Text);
+      message.Default = Answer::No;
+      return NoteRepair(hMap, quiet.PassOn(message));
+    });
+    const std::optional<MapDigest> holds =
+        WriteBackup(hMap, backup, map.LastFile, [&](const MapDigest& digest) {
+          return digest == map.BackupHolds || digest == FileHolds(map, backup.Format) || unasked;
+        });
+    map.BackupFailing = !holds && (failed || map.BackupFailing);
+    if (!holds) return;
+    if (unasked && *holds != map.BackupHolds && *holds != map.FileHolds) continue;
+    // After the save: a repair that a question made during it is in the backup too.
+    map.BackupDue = false;
+    if (*holds != map.FileHolds) map.BackupHolds = *holds;
+    return;
+  }
 }
 
 }  // namespace quorvane

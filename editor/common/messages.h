@@ -9,12 +9,16 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 
+class QFontMetrics;
 class QWidget;
 
 namespace quorvane {
 
-// The presenter that the program installs: a real box above the active window.
+// The presenter that the program installs: a real box above the active window, wide enough for
+// its title.
 Answer PresentMessageBox(const Message& message);
+// What a title bar takes besides the title: the window's icon, its buttons and margins.
+int TitleBarAllowance(const QFontMetrics& metrics);
 
 // A box with the exclamation icon.
 void ShowWarning(std::string text, std::string title = ProgramTitle);

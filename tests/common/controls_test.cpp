@@ -135,7 +135,10 @@ TEST(MessageBox, TypingMeantForAnotherWindowNeverSaysYes) {
 TEST(MessageBox, IsWideEnoughForItsTitle) {
   for (const char* title : {"MapSave - Could not open archive", "A", "Save Warning"}) {
     WhileModal(
-        "MessageBox", [&] { PresentMessageBox({"x", title}); },
+        "MessageBox",
+        [&] {
+          PresentMessageBox({"x", title});
+        },
         [title](QWidget& box) {
           EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(title) +
                                      TitleBarAllowance(box.fontMetrics()))

@@ -311,6 +311,22 @@ TEST_F(Files, MembersThatWereNotExtractedAreNotDroppedWithoutAsking) {
   EXPECT_TRUE(Contents(file) == before);
 }
 
+// Only a map that has members can lose them.
+TEST_F(Files, ANewMapIsSavedWithoutAskingWhenItsMemberFolderCannotBeMade) {
+  fs::permissions(sandbox.Data(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const WithoutOverride asAnyUser;
+    RetirePlayers(CreateMap());
+    PlaceUnit();
+    SaveAs([this] { Save(); }, sandbox / "new");
+    PlaceUnit();
+    Save();
+  }
+  fs::permissions(sandbox.Data(), fs::perms::owner_all);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(UnitsIn(sandbox / "new.scm"), 2u);
+}
+
 TEST_F(Files, WithoutADataFolderNothingOfItsIsWrittenElsewhere) {
   const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
   const std::string before = Contents(file);

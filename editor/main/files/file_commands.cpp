@@ -161,7 +161,10 @@ bool FileCommands::FileSavePrompt() {
 bool FileCommands::Save(MapHandle hMap, const Path& path, int format) {
   const QScopedValueRollback busy(busy_, true);
   OpenMapEntry& map = maps_[hMap];
-  if ((map.MembersIncomplete || !map.Members.Members()) &&
+  // A map whose member folder could never be made has no members but those that it could not
+  // extract.
+  const bool unreadable = map.Members.Usable() && !map.Members.Members();
+  if ((map.MembersIncomplete || unreadable) &&
       !Confirm("The sounds and other files of this map could not all be read, and the saved map "
                "would be without them.\r\nDo you want to save it anyway?")) {
     return false;

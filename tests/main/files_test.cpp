@@ -919,6 +919,19 @@ TEST_F(Files, EachMapWithoutANameHasABackupOfItsOwn) {
     EXPECT_EQ(UnitsOf(hMap).size(), 1u) << name;
     MapClose(hMap);
   }
+
+  // A map that takes a name gives its number up.
+  messages.WillAnswer({Answer::No});
+  SaveAs([this] { Save(); }, sandbox / "named");
+  CreateMap(192, 64);
+  PlaceUnit();
+  TenSecondsPass();
+  std::int32_t across = 0;
+  std::int32_t down = 0;
+  const MapHandle hMap = OpenMap("Untitled.bak.scm");
+  GetDimensions(hMap, &across, &down);
+  MapClose(hMap);
+  EXPECT_EQ(across, 192);
 }
 
 // Others may not read a backup of a map that they may not read, not even while it is written.

@@ -14,13 +14,13 @@ Path ReadInstallPath() { return RegistryKey(GameKey).Text(InstallPathValue).valu
 
 bool ReadBroodWarFlag() { return RegistryKey(GameKey).Text(BroodWarValue) == "y"; }
 
-bool WriteInstallPath(const Path& folder) {
+std::error_code WriteInstallPath(const Path& folder) {
   std::error_code ignored;
   const bool expansion = std::filesystem::exists(FindIgnoringCase(folder, BrooDatName), ignored);
   RegistryKey key(GameKey);
   key.Set(InstallPathValue, folder.native());
   key.Set(BroodWarValue, expansion ? "y" : "n");
-  return !key.Save();
+  return key.Save();
 }
 
 Path ReadDataPath() { return RegistryKey(EditorKey).Text("PathData").value_or(""); }

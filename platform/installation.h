@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -15,7 +16,8 @@ Path ReadInstallPath();
 // Whether the expansion is installed.
 bool ReadBroodWarFlag();
 // Sets the game's folder and, as the game's installer would, the expansion flag to match it.
-bool WriteInstallPath(const Path& folder);
+// Answers why they could not be written, or nothing; unwritten, they hold for the rest of the run.
+std::error_code WriteInstallPath(const Path& folder);
 
 // The editor's data folder; empty when it is not set.
 Path ReadDataPath();

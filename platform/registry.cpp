@@ -38,9 +38,29 @@ struct ParsedFile {
 std::mutex parsedLock;
 ParsedFile parsed;
 
+// Values that could not be written, by key and name, which stand for the rest of the run: a choice
+// that the file cannot keep must not be asked for again at once. The next write that succeeds
+// takes them into the file.
+struct HeldValues {
+  Path File;
+  std::map<std::string, std::map<std::string, std::string>> Keys;
+};
+HeldValues held;
+
+// The held values of the file, emptied when another file is the registry now. Under parsedLock.
+HeldValues& HeldFor(const Path& file) {
+  if (held.File != file) held = {file, {}};
+  return held;
+}
+
 }  // namespace
 
 Path RegistryKey::File() { return ConfigFolder() / "registry.ini"; }
+
+void RegistryKey::ForgetUnwritten() {
+  const std::scoped_lock lock(parsedLock);
+  held = {};
+}
 
 RegistryKey::RegistryKey(std::string key) : key_(std::move(key)) {
   const std::scoped_lock lock(parsedLock);
@@ -55,6 +75,9 @@ RegistryKey::RegistryKey(std::string key) : key_(std::move(key)) {
   }
   if (const auto* section = parsed.Ini.GetSection(key_.c_str())) {
     for (const auto& [name, text] : *section) values_[LowerCase(name.pItem)] = text;
+  }
+  if (const auto kept = HeldFor(file).Keys.find(key_); kept != held.Keys.end()) {
+    for (const auto& [name, text] : kept->second) values_[LowerCase(name)] = text;
   }
 }
 
@@ -82,25 +105,35 @@ void RegistryKey::Set(const std::string& name, std::int32_t number) {
 }
 
 std::error_code RegistryKey::Save() {
+  const Path file = File();
   CSimpleIniA ini;
   Load(ini);
+  const std::scoped_lock lock(parsedLock);
+  HeldValues& unwritten = HeldFor(file);
+  for (const auto& [name, text] : std::exchange(unsaved_, {})) unwritten.Keys[key_][name] = text;
   bool changed = false;
-  for (const auto& [name, text] : std::exchange(unsaved_, {})) {
-    const char* const old = ini.GetValue(key_.c_str(), name.c_str());
-    changed |= !old || old != text;
-    ini.SetValue(key_.c_str(), name.c_str(), text.c_str());
+  for (const auto& [key, values] : unwritten.Keys) {
+    for (const auto& [name, text] : values) {
+      const char* const old = ini.GetValue(key.c_str(), name.c_str());
+      changed |= !old || old != text;
+      ini.SetValue(key.c_str(), name.c_str(), text.c_str());
+    }
   }
   // The file is flushed to the disk on each write, which costs more than all the rest.
-  if (!changed) return {};
+  if (!changed) {
+    unwritten.Keys.clear();
+    return {};
+  }
   std::string contents;
   // Through no link that another user planted on the way.
   [[maybe_unused]] const std::error_code ignored = MakeFolders(ConfigFolder());
   if (ini.Save(contents) < 0) return std::make_error_code(std::errc::not_enough_memory);
-  const std::scoped_lock lock(parsedLock);
   // A file written within the same tick of the clock, on a node that the system has handed out
   // again, could bear the stamp of the one parsed before.
   parsed.Stamp.reset();
-  return ReplaceFile(File(), AsBytes(contents));
+  const std::error_code error = ReplaceFile(file, AsBytes(contents));
+  if (!error) unwritten.Keys.clear();
+  return error;
 }
 
 }  // namespace quorvane

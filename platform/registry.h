@@ -26,11 +26,14 @@ class RegistryKey {
   void Set(const std::string& name, const std::string& text);
   void Set(const std::string& name, std::int32_t number);
   // Writes the values that were set, all or none, and leaves the rest of the file alone. Answers
-  // why the file could not be written, or nothing.
+  // why the file could not be written, or nothing. Values that could not be written are read back
+  // from every key for the rest of the run, and written with the next save that succeeds.
   std::error_code Save();
 
   // The file that holds every key.
   static Path File();
+  // Lets go of the values that could not be written, as a new run of the program starts without.
+  static void ForgetUnwritten();
 
  private:
   std::string key_;

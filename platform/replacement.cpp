@@ -140,16 +140,15 @@ std::optional<LiveDraft> FindLive(const Path& name) {
 
 std::error_code ReplaceFile(const Path& path, ByteSpan contents, Flush flush, LastLink last,
                             unsigned widest) {
-  FileReplacement replacement(path, last);
-  replacement.Narrow(widest);
+  FileReplacement replacement(path, last, widest);
   if (const auto error = replacement.Error() ? replacement.Error() : replacement.Write(contents)) {
     return error;
   }
   return replacement.Commit(flush);
 }
 
-FileReplacement::FileReplacement(const Path& target, LastLink last)
-    : last_(last), error_(Start(target)) {}
+FileReplacement::FileReplacement(const Path& target, LastLink last, unsigned widest)
+    : last_(last), widest_(widest), error_(Start(target)) {}
 
 FileReplacement::~FileReplacement() {
   if (!inPlace_ && !committed_ && !draftName_.empty()) {
@@ -226,7 +225,7 @@ std::error_code FileReplacement::Start(const Path& target) {
   if (!exists && errno != ENOENT) return LastError();
   // Whatever stands at the name goes, unopened; only a folder cannot be renamed over.
   if (exists && S_ISDIR(old.st_mode)) return std::make_error_code(std::errc::is_a_directory);
-  if (last_ == LastLink::Stop) return MakeDraft(NewFileMode);
+  if (last_ == LastLink::Stop) return MakeDraft((NewFileMode & widest_) | PrivateFileMode);
 
   // A rename would replace anything: a device, or a file that its owner has write-protected.
   if (exists && !S_ISREG(old.st_mode)) return std::make_error_code(std::errc::not_supported);
@@ -237,7 +236,7 @@ std::error_code FileReplacement::Start(const Path& target) {
     group_ = old.st_gid;
     permissions_ = KeptPermissions(old.st_mode);
   }
-  return MakeDraft(exists ? PrivateFileMode : NewFileMode);
+  return MakeDraft(exists ? PrivateFileMode : (NewFileMode & widest_) | PrivateFileMode);
 }
 
 // The draft is made beside the target. Where somebody else may change the target's folder, it lies
@@ -373,11 +372,11 @@ std::optional<Path> FileReplacement::LibraryName(std::error_code& error) const {
   return name;
 }
 
-void FileReplacement::Narrow(unsigned widest) {
-  struct stat status {};
-  if (descriptor_ >= 0 && !inPlace_ && !keepOwner_ && fstat(descriptor_, &status) == 0) {
-    fchmod(descriptor_, status.st_mode & widest & 07777);
-  }
+void FileReplacement::TakeOwnerAndPermissionsOf(const struct stat& like) {
+  keepOwner_ = true;
+  owner_ = like.st_uid;
+  group_ = like.st_gid;
+  permissions_ = KeptPermissions(like.st_mode);
 }
 
 int FileReplacement::Keep() {

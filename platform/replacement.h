@@ -39,7 +39,10 @@ enum class Flush { Yes, No };
 // a name of that descriptor; libraries that open files by name, through LibraryName().
 class FileReplacement {
  public:
-  explicit FileReplacement(const Path& target, LastLink last = LastLink::Follow);
+  // The draft is made with no permission beyond `widest`, as a copy takes none that what it copies
+  // lacks; but its owner may always read and write it while it is built.
+  explicit FileReplacement(const Path& target, LastLink last = LastLink::Follow,
+                           unsigned widest = 0777);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -60,8 +63,9 @@ class FileReplacement {
   // system leads it there (which needs /proc), else the draft's path where nobody else may change
   // its folder. Nothing otherwise: the error names /proc.
   std::optional<Path> LibraryName(std::error_code& error) const;
-  // Narrows the permissions that a new file takes to those in `widest`.
-  void Narrow(unsigned widest);
+  // The new file takes this owner and these permissions, as a backup takes its map's. Its draft
+  // should have been made with no permission that `like` lacks (see the constructor).
+  void TakeOwnerAndPermissionsOf(const struct stat& like);
   // Whether the draft is another replacement's, changed in place (see Draft).
   bool InPlace() const { return inPlace_; }
   // The folder in which the target lies, after the links on the way.
@@ -87,6 +91,7 @@ class FileReplacement {
   int DraftFolder() const;
 
   LastLink last_;
+  unsigned widest_;
   std::unique_ptr<Destination> target_;
   Path folderShown_;
   std::string draftFile_;  // The draft's name, in the target's folder or in the private one.

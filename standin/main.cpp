@@ -59,7 +59,8 @@ void MakeAll(const Path& sources, const Path& app) {
   const Path data = app / "data";
   const Path game = app / "game";
   std::filesystem::create_directories(data);
-  std::filesystem::create_directories(game);
+  // Where the Open and Save dialogs start, as in an installed game.
+  std::filesystem::create_directories(game / "maps");
   for (const auto& [name, contents] : MakeDataFiles(sources)) {
     Require(!ReplaceFile(data / name, contents), data / name);
   }

@@ -1,6 +1,7 @@
 #include "common/messages.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -54,15 +55,32 @@ class InputDialog : public Dialog {
   MapTextBox* txtAnswer_ = new MapTextBox("txtAnswer", MapTextBox::SingleLine);
 };
 
+// A message box sizes itself by its text alone.
+void MakeRoomForTitle(QMessageBox& box, const QString& title) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics = box.fontMetrics();
+  grid->addItem(new QSpacerItem(metrics.horizontalAdvance(title) + TitleBarAllowance(metrics), 0,
+                                QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
+
+int TitleBarAllowance(const QFontMetrics& metrics) {
+  constexpr int Buttons = 4;  // The icon, and the buttons to minimise, maximise and close.
+  return Buttons * 2 * metrics.height();
+}
 
 Answer PresentMessageBox(const Message& message) {
   QWidget* const modal = QApplication::activeModalWidget();
-  QMessageBox box(IconOf(message.Icon), QString::fromStdString(message.Title), {}, QMessageBox::Ok,
+  const QString title = QString::fromStdString(message.Title);
+  QMessageBox box(IconOf(message.Icon), title, {}, QMessageBox::Ok,
                   modal ? modal : QApplication::activeWindow());
   box.setObjectName("MessageBox");
   box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(message.Text).replace("\r\n", "\n"));
+  MakeRoomForTitle(box, title);
   if (message.Buttons == MessageButtons::Ok) {
     box.exec();
     return Answer::Ok;
@@ -88,9 +106,11 @@ Answer Ask(std::string text, std::string title, MessageButtons buttons, Answer d
       {std::move(text), std::move(title), MessageIcon::Exclamation, buttons, defaultAnswer});
 }
 
-void ReportFileError(std::string_view verb, const Path& path, std::error_code reason) {
+void ReportFileError(std::string_view verb, const Path& path, std::error_code reason,
+                     std::string_view consequence) {
   ShowError("Could not " + std::string(verb) + ' ' + ShownPath(path).native() +
-            (reason ? "\r\n" + DescribeWriteError(path, reason) : ""));
+            (reason ? "\r\n" + DescribeWriteError(path, reason) : "") +
+            (consequence.empty() ? "" : "\r\n" + std::string(consequence)));
 }
 
 std::string InputBox(QWidget* owner, const QString& prompt, const QString& title,

@@ -14,6 +14,18 @@ namespace {
 constexpr char VersionValue[] = "Version";
 constexpr char DataPathValue[] = "PathData";
 
+bool unkeptReported = false;  // In this run.
+
+// Says, once a run, why the settings cannot be kept. What could not be written holds until the
+// end of the run, so that nothing has to be chosen again meanwhile.
+void ReportUnkept(std::error_code error) {
+  if (!error || std::exchange(unkeptReported, true)) return;
+  ReportFileError("save", RegistryKey::File(), error,
+                  "Quorvane keeps its settings, and the changes to them, only until it ends.");
+}
+
+void Store(RegistryKey& key) { ReportUnkept(key.Save()); }
+
 // Calls `visit` with the registry name and the field of every setting.
 template <typename SomeSettings, typename Visit>
 void ForEachSetting(SomeSettings& settings, Visit visit) {
@@ -38,7 +50,7 @@ void ForEachSetting(SomeSettings& settings, Visit visit) {
 void SaveSettingString(const char* name, const std::string& text) {
   RegistryKey key(EditorKey);
   key.Set(name, text);
-  key.Save();
+  Store(key);
 }
 
 void SetAll(RegistryKey& key, const Settings& settings) {
@@ -52,6 +64,8 @@ RegistryKey RecentMapsKey() { return RegistryKey(std::string(EditorKey) + "\\Rec
 QString ProgramVersion() { return QUORVANE_VERSION; }
 
 void InitSettings() {
+  RegistryKey::ForgetUnwritten();
+  unkeptReported = false;
   RegistryKey key(EditorKey);
   if (key.Text(VersionValue) == QUORVANE_VERSION) return;
 
@@ -64,9 +78,8 @@ void InitSettings() {
   key.Set(VersionValue, QUORVANE_VERSION);
   // Nothing was written, so the next start finds no settings either: saying that new ones were
   // added would be untrue each time.
-  if (const std::error_code error = key.Save()) {
-    return ReportFileError("save", RegistryKey::File(), error);
-  }
+  Store(key);
+  if (unkeptReported) return;
   ShowWarning(
       "This is your first time running a new version of Quorvane.\r\n"
       "New settings have been added to your registry.\r\n"
@@ -92,7 +105,7 @@ Settings LoadSettings() {
 void SaveSettings(const Settings& settings) {
   RegistryKey key(EditorKey);
   SetAll(key, settings);
-  key.Save();
+  Store(key);
 }
 
 void SaveGridSettings(const Settings& settings) {
@@ -101,7 +114,7 @@ void SaveGridSettings(const Settings& settings) {
   ForEachSetting(settings, [&](const char* name, const auto& value) {
     if (std::ranges::find(grid, name) != std::end(grid)) key.Set(name, value);
   });
-  key.Save();
+  Store(key);
 }
 
 void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen) {
@@ -115,6 +128,8 @@ void RememberFolder(DialogFolder Settings::*dialog, const Path& chosen) {
 }
 
 void SetDataPath(const Path& folder) { SaveSettingString(DataPathValue, folder); }
+
+void SetGameInstallPath(const Path& folder) { ReportUnkept(WriteInstallPath(folder)); }
 
 void ReportNoDataFolder() {
   static bool reported = false;
@@ -141,7 +156,7 @@ void AddRecentMap(const Path& path) {
 
   RegistryKey key = RecentMapsKey();
   for (int i = 0; i < RecentMapCount; ++i) key.Set(std::to_string(i + 1), i ? maps[i - 1] : path);
-  key.Save();
+  Store(key);
 }
 
 }  // namespace quorvane

@@ -1,5 +1,5 @@
-// The editor's settings and its recent maps, in the registry. Failures to write are reported only
-// when the defaults are written.
+// The editor's settings and its recent maps, in the registry. The first failure to write in a run
+// is reported; what could not be written holds until the run ends.
 #pragma once
 
 #include <QString>
@@ -38,8 +38,8 @@ struct Settings {
   Path PathData;
 };
 
-// On the first start of a version, writes the defaults and says so, or says why they could not be
-// written.
+// Starts a run. On the first start of a version, writes the defaults and says so, or says why they
+// could not be written.
 void InitSettings();
 
 // A missing number has its default, and a missing path is empty.
@@ -64,7 +64,7 @@ void ReportNoDataFolder();
 Path DataFile(std::string_view name);
 
 inline Path GetGameInstallPath() { return ReadInstallPath(); }
-inline void SetGameInstallPath(const Path& folder) { WriteInstallPath(folder); }
+void SetGameInstallPath(const Path& folder);
 
 // The newest first; unused entries are empty.
 std::array<Path, RecentMapCount> LoadRecentMaps();

@@ -131,5 +131,22 @@ TEST(MessageBox, TypingMeantForAnotherWindowNeverSaysYes) {
       [](QWidget& box) { Type(box, "yes\n"); });
 }
 
+// The window manager cuts short a title that is wider than its window.
+TEST(MessageBox, IsWideEnoughForItsTitle) {
+  for (const char* title : {"MapSave - Could not open archive", "A", "Save Warning"}) {
+    WhileModal(
+        "MessageBox",
+        [&] {
+          PresentMessageBox({"x", title});
+        },
+        [title](QWidget& box) {
+          EXPECT_GE(box.width(), box.fontMetrics().horizontalAdvance(title) +
+                                     TitleBarAllowance(box.fontMetrics()))
+              << title;
+          Press(box, Qt::Key_Return);
+        });
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

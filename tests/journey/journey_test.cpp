@@ -330,8 +330,8 @@ TEST_F(Journey, ANewcomerMakesAMapAndFindsItAgain) {
   DLLClose();
 }
 
-// After a crash the backup may hold the only copy of the lost work. Opening the map again, even
-// for a look, leaves that copy alone until the map changes.
+// After a crash the backup may hold the only copy of the lost work. Opening the map again, and a
+// look at its players, leave that copy alone until the map changes.
 TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
   const Path map = sandbox / "Lost Work.scm";
   const Path backup = sandbox / "Lost Work.bak.scm";
@@ -351,6 +351,11 @@ TEST_F(Journey, AnOpenedMapLeavesTheBackupOfLostWorkUntilItChanges) {
   editor->In("frmMap");
   editor->Press("ctrl+o");
   ChooseFile(map);
+  editor->In("Quorvane - [Lost Work.scm]");
+  EXPECT_TRUE(Watched(Watch::Throughout, Unchanged, [&] { return Contents(backup) == lostWork; }));
+  // A look at a window marks the map changed, but leaves the backup as it is.
+  OpenScenarioWindow("mnuS_0", "frmPlayerSettings");
+  editor->Click("cmdCancel");
   editor->In("Quorvane - [Lost Work.scm]");
   EXPECT_TRUE(Watched(Watch::Throughout, Unchanged, [&] { return Contents(backup) == lostWork; }));
   Place(Marine, {"Terran", "Ground"});

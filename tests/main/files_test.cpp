@@ -311,6 +311,22 @@ TEST_F(Files, MembersThatWereNotExtractedAreNotDroppedWithoutAsking) {
   EXPECT_TRUE(Contents(file) == before);
 }
 
+// Only a map that has members can lose them.
+TEST_F(Files, ANewMapIsSavedWithoutAskingWhenItsMemberFolderCannotBeMade) {
+  fs::permissions(sandbox.Data(), fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const WithoutOverride asAnyUser;
+    RetirePlayers(CreateMap());
+    PlaceUnit();
+    SaveAs([this] { Save(); }, sandbox / "new");
+    PlaceUnit();
+    Save();
+  }
+  fs::permissions(sandbox.Data(), fs::perms::owner_all);
+  EXPECT_THAT(messages.Take(), IsEmpty());
+  EXPECT_EQ(UnitsIn(sandbox / "new.scm"), 2u);
+}
+
 TEST_F(Files, WithoutADataFolderNothingOfItsIsWrittenElsewhere) {
   const Path file = MakeFile("sounds.scm", {{"a.wav", "sound"}});
   const std::string before = Contents(file);
@@ -861,6 +877,134 @@ TEST_F(Files, OnlyChangesThatNoFileHoldsAreBackedUp) {
   TenSecondsPass();
   EXPECT_EQ(UnitsIn("map.bak.scm"), 1u);
   EXPECT_THAT(messages.Take(), IsEmpty());
+}
+
+// A look at a window marks the map changed, as does a change that is undone: the backup stays as
+// long as it would hold only what the map's file, or the backup itself, holds.
+TEST_F(Files, WhatAFileHoldsAlreadyIsNotBackedUpAgain) {
+  const Path file = MakeFile("map.scm");
+  const std::string lostWork = "the work of a run that crashed";
+  Put("map.bak.scm", lostWork);
+  Put("Untitled.bak.scm", lostWork);
+  const auto lookAtPlayers = [this] {
+    WhileModal(
+        "frmPlayerSettings", [this] { ChooseMenu(*window, "mnuS_0"); },
+        [](QWidget& players) { Click(players, "cmdCancel"); });
+  };
+  for (const bool untitled : {false, true}) {
+    untitled ? CreateMap() : OpenFile(file);
+    for (int time = 0; time < 2; ++time) {
+      lookAtPlayers();
+      EXPECT_TRUE(HasUnsavedChanges());
+      TenSecondsPass();
+      PlaceUnit();
+      Press(*window, Qt::Key_Z, Qt::ControlModifier);
+      TenSecondsPass();
+    }
+    EXPECT_EQ(Contents(untitled ? "Untitled.bak.scm" : "map.bak.scm"), lostWork) << untitled;
+  }
+  EXPECT_THAT(messages.Take(), IsEmpty());
+
+  // Once the backup holds a change, a look leaves that backup as it is.
+  PlaceUnit();
+  TenSecondsPass();
+  const auto backedUp = FileStamp::Of("Untitled.bak.scm");
+  lookAtPlayers();
+  TenSecondsPass();
+  EXPECT_EQ(FileStamp::Of("Untitled.bak.scm"), backedUp);
+  EXPECT_EQ(UnitsIn("Untitled.bak.scm"), 1u);
+
+  // Nor is the map's file read again until it changes: another program's save is what it holds.
+  ChooseMenu(*window, "mnuW_0");
+  PlaceUnit();
+  TenSecondsPass();
+  EXPECT_EQ(UnitsIn("map.bak.scm"), 1u);
+  fs::copy_file("map.bak.scm", file, fs::copy_options::overwrite_existing);
+  Put("map.bak.scm", lostWork);
+  lookAtPlayers();
+  TenSecondsPass();
+  EXPECT_EQ(Contents("map.bak.scm"), lostWork);
+}
+
+// Each unsaved map has its own backup, the first one under the usual name, and keeps it while it
+// is open; a name that a closed map gave up is taken again.
+TEST_F(Files, EachMapWithoutANameHasABackupOfItsOwn) {
+  const int widths[] = {96, 160, 64};
+  for (const int width : widths) {
+    CreateMap(width, 64);
+    PlaceUnit();
+  }
+  ChooseMenu(*window, "mnuW_0");
+  CloseMap();
+  messages.WillAnswer({Answer::No});
+  TenSecondsPass();
+  EXPECT_THAT(Listing("."), ElementsAre("Untitled 2.bak.scm", "Untitled 3.bak.scm"));
+  CreateMap(128, 64);
+  PlaceUnit();
+  TenSecondsPass();
+  for (const auto& [name, width] :
+       {std::pair("Untitled.bak.scm", 128), std::pair("Untitled 2.bak.scm", 160),
+        std::pair("Untitled 3.bak.scm", 64)}) {
+    const MapHandle hMap = OpenMap(name);
+    std::int32_t across = 0;
+    std::int32_t down = 0;
+    GetDimensions(hMap, &across, &down);
+    EXPECT_EQ(across, width) << name;
+    EXPECT_EQ(UnitsOf(hMap).size(), 1u) << name;
+    MapClose(hMap);
+  }
+
+  // A map that takes a name gives its number up.
+  messages.WillAnswer({Answer::No});
+  SaveAs([this] { Save(); }, sandbox / "named");
+  CreateMap(192, 64);
+  PlaceUnit();
+  TenSecondsPass();
+  std::int32_t across = 0;
+  std::int32_t down = 0;
+  const MapHandle hMap = OpenMap("Untitled.bak.scm");
+  GetDimensions(hMap, &across, &down);
+  MapClose(hMap);
+  EXPECT_EQ(across, 192);
+}
+
+// Others may not read a backup of a map that they may not read, not even while it is written.
+TEST_F(Files, ABackupTakesItsMapsOwnerAndPermissions) {
+  const auto statusOf = [](const Path& file) {
+    struct stat status {};
+    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+    return status;
+  };
+  // Its players have no start locations, which the backup asks about while its draft is there.
+  const Path file = sandbox / "map.scm";
+  EXPECT_EQ(MapSave(NewMap(), file.c_str(), FormatHybrid), 1);
+  const Path backup = sandbox / "map.bak.scm";
+  fs::permissions(sandbox.Work(), fs::perms(0755));
+  const uid_t owner = WhyNotOtherUsers().empty() ? OtherUser : geteuid();
+  ASSERT_EQ(chown(file.c_str(), owner, owner), 0);
+  ASSERT_EQ(chmod(file.c_str(), 06600), 0);
+  OpenFile(file);
+  for (const bool olderBackup : {false, true}) {
+    if (olderBackup) {
+      ASSERT_EQ(chmod(backup.c_str(), 0644), 0);
+    }
+    std::vector<std::string> readable;
+    const MessagePresenter whileWritten([&](const Message&) {
+      for (const auto& entry : fs::directory_iterator(sandbox.Work())) {
+        if (entry.path() != backup && (statusOf(entry.path()).st_mode & 077) != 0) {
+          readable.push_back(entry.path().filename());
+        }
+      }
+      return Answer::No;
+    });
+    PlaceUnit();
+    TenSecondsPass();
+    EXPECT_THAT(readable, IsEmpty()) << olderBackup;
+    const struct stat made = statusOf(backup);
+    EXPECT_EQ(made.st_mode & 07777, 0600u) << olderBackup;
+    EXPECT_EQ(made.st_uid, owner) << olderBackup;
+  }
+  EXPECT_EQ(UnitsIn(backup), 2u);
 }
 
 TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {

@@ -158,47 +158,101 @@ TEST_F(StartUp, AMissingGameIsSearchedFor) {
   EXPECT_TRUE(ReadBroodWarFlag());
 }
 
-// Without settings there is neither data folder nor game: the user is asked for both, but cannot
-// store either. The data folder is given up, the game found for this run.
-TEST_F(StartUp, SettingsThatCannotBeWrittenAreReportedAndTheEditorRuns) {
+// Without settings there is neither data folder nor game: the user is asked for both once, and
+// what they choose holds for the run, though it cannot be stored. They are told once why.
+TEST_F(StartUp, SettingsThatCannotBeWrittenHoldForTheRunAndAreReportedOnce) {
   namespace fs = std::filesystem;
   const Path file = RegistryKey::File();
+  const Path folder = file.parent_path();
+  const Path map = sandbox / "a.scm";
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  EXPECT_EQ(MapSave(NewMap(), map.c_str(), FormatHybrid), 1);
+  DLLClose();
+  messages.Take();
   const std::pair<std::function<void()>, std::string> cases[] = {
       {[&] { fs::create_directory(file); }, "A folder has that name."},
       {[&] { mkfifo(file.c_str(), 0600); },
        "It is not a plain file but a device, a pipe or the like, which is not replaced."},
+      {[&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+       "The folder cannot be written to."},
   };
   for (const auto& [make, reason] : cases) {
-    fs::remove(file);
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(file);
     make();
-    for (int start = 0; start < 2; ++start) {
-      const Deadline deadline(60);  // Whatever a pipe holds up.
-      window = std::make_unique<frmMap>();
-      QTimer user;
-      user.callOnTimeout([] {
-        if (QWidget* dialog = ShownWindow("cdlMain")) {
-          TypeFileName(*dialog, dialog->windowTitle() == "Find StarDat.mpq"
-                                    ? AppFolder() / "game/StarDat.mpq"
-                                    : Path());
-        }
-      });
-      user.start();
-      bool started = false;
-      WhileModal(
-          "frmSplash", [&] { started = window->Start(); }, [](QWidget& splash) { splash.hide(); });
-      EXPECT_TRUE(started);
-      EXPECT_TRUE(WaitFor([this] { return window->isVisible(); }));
-      const std::vector<Message> shown = messages.Take();
-      ASSERT_FALSE(shown.empty());
-      EXPECT_THAT(shown.front(),
-                  IsMessage(ErrorTitle, "Could not save " + file.native() + "\r\n" + reason));
-      EXPECT_THAT(shown, testing::Not(Contains(IsMessage(ProgramTitle, "first time"))));
-      EXPECT_THAT(shown, Contains(IsMessage(ProgramTitle, "Please restart Quorvane.")));
-      ChooseMenu(*window, "mnuF_12");
-      EXPECT_FALSE(window->isVisible());
+    const Deadline deadline(60);  // Whatever a pipe holds up.
+    const WithoutOverride asAnyUser;
+    window = std::make_unique<frmMap>();
+    int searches = 0;
+    QTimer user;
+    user.callOnTimeout([&] {
+      if (QWidget* dialog = ShownWindow("cdlMain")) {
+        const bool game = dialog->windowTitle() == "Find StarDat.mpq";
+        searches += !game;
+        TypeFileName(*dialog,
+                     game ? AppFolder() / "game/StarDat.mpq" : sandbox.Data() / "units.lst");
+      }
+    });
+    user.start();
+    bool started = false;
+    WhileModal(
+        "frmSplash", [&] { started = window->Start(); }, [](QWidget& splash) { splash.hide(); });
+    EXPECT_TRUE(started) << reason;
+    EXPECT_TRUE(WaitFor([this] { return window->isVisible(); }));
+    EXPECT_LE(searches, 1) << reason;
+    EXPECT_EQ(GetDataPath(), sandbox.Data()) << reason;
+    EXPECT_NE(Find<TreeView>(*window, "tvwUnits").topLevelItemCount(), 0) << reason;
+    user.stop();
+    for (int time = 0; time < 2; ++time) {
+      OpenFile(map);
+      ChooseMenu(*window, "mnuW_6");
     }
+    EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 a.scm") << reason;
+    const std::vector<Message> shown = messages.Take();
+    const auto unkept =
+        IsMessage(ErrorTitle, "Could not save " + file.native() + "\r\n" + reason +
+                                  "\r\nQuorvane keeps its settings, and the changes to them, only "
+                                  "until it ends.");
+    EXPECT_EQ(
+        std::ranges::count_if(
+            shown, [](const Message& message) { return message.Text.starts_with("Could not"); }),
+        1)
+        << reason;
+    EXPECT_THAT(shown, Contains(unkept)) << reason;
+    EXPECT_THAT(shown, Contains(IsMessage(ProgramTitle, "Please restart Quorvane."))) << reason;
+    ChooseMenu(*window, "mnuF_12");
+    EXPECT_FALSE(window->isVisible());
   }
-  EXPECT_TRUE(fs::is_fifo(file));
+  fs::permissions(folder, fs::perms::owner_all);
+}
+
+// Settings that are up to date ask for no write at the start: the first one that fails says why.
+TEST_F(StartUp, SettingsThatCannotBeWrittenLaterAreReportedOnce) {
+  namespace fs = std::filesystem;
+  const Path folder = RegistryKey::File().parent_path();
+  const Path map = sandbox / "a.scm";
+  ASSERT_EQ(DLLOpen(), OpenSucceeded);
+  EXPECT_EQ(MapSave(NewMap(), map.c_str(), FormatHybrid), 1);
+  DLLClose();
+  messages.Take();
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    const WithoutOverride asAnyUser;
+    ASSERT_TRUE(StartEditor());
+    EXPECT_THAT(messages.Take(), IsEmpty());
+    for (int time = 0; time < 2; ++time) {
+      OpenFile(map);
+      ChooseMenu(*window, "mnuW_6");
+    }
+    ChooseMenu(*window, "mnuF_12");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_THAT(messages.Take(),
+              ElementsAre(IsMessage(ErrorTitle, "Could not save " + RegistryKey::File().native() +
+                                                    "\r\nThe folder cannot be "
+                                                    "written to.")));
+  EXPECT_EQ(Find<QAction>(*window, "mnuF_6").text(), "&1 a.scm");
+  EXPECT_THAT(Contents(RegistryKey::File()), testing::Not(testing::HasSubstr("a.scm")));
 }
 
 TEST_F(StartUp, ADataFolderClearedInOptionsIsSearchedForAtTheNextStart) {

@@ -266,7 +266,7 @@ TEST_F(Platform, AMissingOrGarbledRegistryReadsAsEmpty) {
     Put(ConfigFolder() / "registry.ini", garbage);
     EXPECT_EQ(ReadLimit(UnitLimit), 1650);
     EXPECT_EQ(ReadInstallPath(), "");
-    EXPECT_TRUE(WriteInstallPath("/game"));
+    EXPECT_EQ(WriteInstallPath("/game"), std::error_code());
     EXPECT_EQ(ReadInstallPath(), "/game");
   }
 }

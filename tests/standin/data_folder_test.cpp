@@ -130,11 +130,15 @@ TEST(DataFolder, RemakingGivesTheSameFilesAndKeepsTheUsers) {
   std::filesystem::create_directory("data");
   Put("data/brushes.qvb", "mine");
   Put("data/units.pal", "stale");
+  std::filesystem::create_directories("game/maps");
+  Put("game/maps/mine.scm", "mine");
   ASSERT_EQ(std::system("'" STANDIN_PROGRAM "' '" STANDIN_SOURCES "' ."), 0);
 
   EXPECT_EQ(Contents("data/brushes.qvb"), "mine");
+  EXPECT_EQ(Contents("game/maps/mine.scm"), "mine");
   std::filesystem::remove("data/brushes.qvb");
-  EXPECT_THAT(Listing("game"), testing::ElementsAre("BrooDat.mpq", "StarDat.mpq"));
+  std::filesystem::remove("game/maps/mine.scm");
+  EXPECT_THAT(Listing("game"), testing::ElementsAre("BrooDat.mpq", "StarDat.mpq", "maps"));
   for (const Path folder : {"data", "game"}) {
     for (const std::string& name : Listing(folder)) {
       EXPECT_TRUE(Contents(folder / name) == Contents(AppFolder() / folder / name)) << name;

@@ -44,6 +44,11 @@ TEST(StandInTables, HoldTheStockValuesWhereEachEditionKeepsThem) {
 
 using StandInGame = EngineTest;
 
+// The first start sets the file dialogs to start in the game's maps folder.
+TEST_F(StandInGame, HasTheMapsFolderInWhichTheFileDialogsStart) {
+  EXPECT_TRUE(std::filesystem::is_directory(FindIgnoringCase(AppFolder() / "game", "maps")));
+}
+
 TEST_F(StandInGame, HasAPictureForEverySpriteAndUnit) {
   const MapHandle hMap = NewMap();
   for (int sprite = 0; sprite < 517; ++sprite) {

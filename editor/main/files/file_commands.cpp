@@ -21,6 +21,17 @@ bool Confirm(const std::string& question) {
   return Ask(question, SaveWarningTitle, MessageButtons::YesNo, Answer::No) == Answer::Yes;
 }
 
+// What a backup of the map as its file holds it would hold. A file that has gone holds nothing.
+const MapDigest& FileHolds(OpenMapEntry& map, int format) {
+  if (map.LastFile.empty()) return map.FileHolds;
+  const std::optional<FileStamp> stamp = FileStamp::Of(map.LastFile);
+  if (stamp != map.FileHoldsStamp) {
+    map.FileHolds = stamp ? DigestOfFile(map.LastFile, format) : MapDigest();
+    map.FileHoldsStamp = stamp;
+  }
+  return map.FileHolds;
+}
+
 }  // namespace
 
 FileCommands::FileCommands(Workspace& workspace, OpenMaps& maps)
@@ -44,7 +55,7 @@ void FileCommands::FileNewMap(NewMapRequest request) {
               request.Height, request.Tileset, request.Terrain, request.Clutter)) {
     return ShowError("Failed to create a new map!", "Quorvane Debug");
   }
-  if (!Enter(hMap, "Untitled.scm")) return;
+  if (!Enter(hMap, "Untitled.scm", false)) return;
   emit MapAdded(hMap);
 }
 
@@ -66,10 +77,9 @@ void FileCommands::FileOpenMap(const Path& path) {
   const QScopedValueRollback busy(busy_, true);
   MapHandle hMap = NoMap;
   if (!MapOpen(path.c_str(), &hMap)) return ShowError("Error opening " + path.native());
-  OpenMapEntry* const entered = Enter(hMap, path);
+  OpenMapEntry* const entered = Enter(hMap, path, true);
   if (!entered) return;
   OpenMapEntry& map = *entered;
-  map.MapNamed = true;
   if (!map.Members.HasLocation()) {
     ReportNoDataFolder();
   } else if (const std::error_code error = map.Members.Create()) {
@@ -81,15 +91,21 @@ void FileCommands::FileOpenMap(const Path& path) {
 }
 
 // A map whose member folder cannot be made is not opened: saving it would lose its sounds.
-OpenMapEntry* FileCommands::Enter(MapHandle hMap, const Path& path) {
+OpenMapEntry* FileCommands::Enter(MapHandle hMap, const Path& path, bool named) {
   std::error_code error;
-  OpenMapEntry* const entered = maps_.Add(hMap, path, error);
+  OpenMapEntry* const entered = maps_.Add(hMap, path, named, error);
   if (!entered) {
     MapClose(hMap);
     ShowError("Could not make a folder for the map's sounds and other files, " +
               maps_.MemberFolderOf(hMap).native() +
               "\r\nSomething stands at that name that Quorvane may neither delete nor set "
               "aside, as another user's folder.");
+    return nullptr;
+  }
+  if (named) {
+    entered->LastFile = path;
+  } else {
+    entered->FileHolds = DigestOfSave(hMap, BackupTarget(hMap, entered->BackupOf()).Format);
   }
   return entered;
 }
@@ -127,6 +143,7 @@ bool FileCommands::FileSaveMapAs(MapHandle hMap, const Path& path, int format) {
 void FileCommands::FileMapSetName(MapHandle hMap, const Path& path) {
   maps_[hMap].MapPath = path;
   maps_[hMap].MapNamed = true;
+  maps_[hMap].Untitled = 0;
   emit NamesChanged();
 }
 
@@ -144,7 +161,10 @@ bool FileCommands::FileSavePrompt() {
 bool FileCommands::Save(MapHandle hMap, const Path& path, int format) {
   const QScopedValueRollback busy(busy_, true);
   OpenMapEntry& map = maps_[hMap];
-  if ((map.MembersIncomplete || !map.Members.Members()) &&
+  // A map whose member folder could never be made has no members but those that it could not
+  // extract.
+  const bool unreadable = map.Members.Usable() && !map.Members.Members();
+  if ((map.MembersIncomplete || unreadable) &&
       !Confirm("The sounds and other files of this map could not all be read, and the saved map "
                "would be without them.\r\nDo you want to save it anyway?")) {
     return false;
@@ -156,6 +176,7 @@ bool FileCommands::Save(MapHandle hMap, const Path& path, int format) {
   map.Written.insert(path);
   map.MembersIncomplete = false;
   map.MarkSaved();
+  map.LastFile = path;
   return true;
 }
 
@@ -184,22 +205,37 @@ void FileCommands::FileAutoSave() {
 void FileCommands::Backup(MapHandle hMap) {
   OpenMapEntry& map = maps_[hMap];
   if (!map.BackupDue) return;
-  bool failed = false;
-  // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
-  const MessagePresenter quiet([&](Message message) {
-    if (message.Buttons == MessageButtons::Ok) {
-      failed = true;
-      return map.BackupFailing ? Answer::Ok : quiet.PassOn(message);
-    }
-    if (!map.BackupQuestions.insert(message.Text).second) return Answer::No;
-    message.Default = Answer::No;
-    return NoteRepair(hMap, quiet.PassOn(message));
-  });
-  const auto [file, format] = BackupTarget(hMap, map.MapPath);
-  const bool saved = MapSave(hMap, file.c_str(), format);
-  map.BackupFailing = !saved && (failed || map.BackupFailing);
-  // After the save: a repair that a question made during it is in the backup too.
-  if (saved) map.BackupDue = false;
+  const SaveTarget backup = BackupTarget(hMap, map.BackupOf());
+  // A question is asked only of a backup that is written: the first try answers No to those not
+  // asked yet, and when its backup would hold what a file holds, none is asked at all.
+  for (const bool asking : {false, true}) {
+    bool failed = false;
+    bool unasked = false;
+    // A backup interrupts other work, so it never repeats itself and a stray Enter changes nothing.
+    const MessagePresenter quiet([&](Message message) {
+      if (message.Buttons == MessageButtons::Ok) {
+        failed = true;
+        return map.BackupFailing ? Answer::Ok : quiet.PassOn(message);
+      }
+      if (map.BackupQuestions.contains(message.Text)) return Answer::No;
+      unasked = !asking;
+      if (unasked) return Answer::No;
+      map.BackupQuestions.insert(message.Text);
+      message.Default = Answer::No;
+      return NoteRepair(hMap, quiet.PassOn(message));
+    });
+    const std::optional<MapDigest> holds =
+        WriteBackup(hMap, backup, map.LastFile, [&](const MapDigest& digest) {
+          return digest == map.BackupHolds || digest == FileHolds(map, backup.Format) || unasked;
+        });
+    map.BackupFailing = !holds && (failed || map.BackupFailing);
+    if (!holds) return;
+    if (unasked && *holds != map.BackupHolds && *holds != map.FileHolds) continue;
+    // After the save: a repair that a question made during it is in the backup too.
+    map.BackupDue = false;
+    if (*holds != map.FileHolds) map.BackupHolds = *holds;
+    return;
+  }
 }
 
 }  // namespace quorvane

@@ -41,7 +41,7 @@ class FileCommands : public QObject {
   void NamesChanged();
 
  private:
-  OpenMapEntry* Enter(MapHandle hMap, const Path& path);
+  OpenMapEntry* Enter(MapHandle hMap, const Path& path, bool named);
   bool Save(MapHandle hMap, const Path& path, int format);
   void FileMapSetName(MapHandle hMap, const Path& path);
   void FileAutoSave();

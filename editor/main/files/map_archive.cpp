@@ -1,18 +1,23 @@
 #include "main/files/map_archive.h"
 
+#include <QCryptographicHash>
 #include <set>
 
 #include "common/messages.h"
 #include "common/settings_store.h"
 #include "common/tree_list.h"
+#include "platform/destination.h"
 #include "platform/replacement.h"
+#include "platform/system.h"
 #include "platform/text.h"
+#include "platform/trust.h"
 #include "quorvane/engine.h"
 
 namespace quorvane {
 namespace {
 
-constexpr std::size_t ExtensionLength = 4;  // With its point.
+constexpr std::size_t ExtensionLength = 4;    // With its point.
+constexpr char ScratchSave[] = "digest.scm";  // In the state folder, and never kept.
 
 bool StoreMapFiles(const Path& archive, MemberFolder& members) {
   for (const std::string& member : members.Members().value_or(std::vector<std::string>())) {
@@ -46,6 +51,31 @@ SaveTarget Target(MapHandle hMap, const Path& mapPath, const std::string& infix)
           (broodWar ? FormatBroodWar : FormatHybrid) | FormatEditorSections};
 }
 
+// Saves the map into the draft. The engine knows only the draft, whose name would mean nothing to
+// the user, so its messages name the file.
+bool SaveIntoDraft(MapHandle hMap, const FileReplacement& replacement, const Path& path,
+                   int format) {
+  const Path& draft = replacement.Draft();
+  const MessagePresenter renaming([&](Message message) {
+    if (const auto at = message.Text.find(draft); at != std::string::npos) {
+      message.Text.replace(at, draft.native().size(), path);
+    }
+    return renaming.PassOn(message);
+  });
+  return MapSave(hMap, draft.c_str(), format) != 0;
+}
+
+Answer Silently(const Message& message) {
+  return message.Buttons == MessageButtons::Ok ? Answer::Ok : Answer::No;
+}
+
+MapDigest DigestOf(const Path& file) {
+  const std::optional<Bytes> bytes = ReadFile(file);
+  if (!bytes) return {};
+  return QCryptographicHash::hash(QByteArrayView(bytes->data(), std::ssize(*bytes)),
+                                  QCryptographicHash::Sha256);
+}
+
 }  // namespace
 
 bool ExtractMapFiles(const Path& archive, MemberFolder& members) {
@@ -71,19 +101,54 @@ bool WriteMapFile(MapHandle hMap, const Path& path, int format, MemberFolder& me
   FileReplacement replacement(path);
   std::error_code error = replacement.Error();
   if (!error) {
-    const Path& draft = replacement.Draft();
-    // The engine knows only the draft, whose name would mean nothing to the user.
-    const MessagePresenter renaming([&](Message message) {
-      if (const auto at = message.Text.find(draft); at != std::string::npos) {
-        message.Text.replace(at, draft.native().size(), path);
-      }
-      return renaming.PassOn(message);
-    });
-    if (!MapSave(hMap, draft.c_str(), format) || !StoreMapFiles(draft, members)) return false;
+    if (!SaveIntoDraft(hMap, replacement, path, format) ||
+        !StoreMapFiles(replacement.Draft(), members)) {
+      return false;
+    }
     error = replacement.Commit();
   }
   if (error) ReportFileError("save", path, error);
   return !error;
+}
+
+MapDigest DigestOfSave(MapHandle hMap, int format) {
+  const MessagePresenter silent(Silently);
+  if (MakeFolders(StateFolder())) return {};
+  const FileReplacement scratch(StateFolder() / ScratchSave, LastLink::Stop);
+  if (scratch.Error() || !MapSave(hMap, scratch.Draft().c_str(), format)) return {};
+  return DigestOf(scratch.Draft());
+}
+
+MapDigest DigestOfFile(const Path& file, int format) {
+  const MessagePresenter silent(Silently);
+  MapHandle hMap = NoMap;
+  if (!MapOpen(file.c_str(), &hMap)) return {};
+  MapDigest digest = DigestOfSave(hMap, format);
+  MapClose(hMap);
+  return digest;
+}
+
+std::optional<MapDigest> WriteBackup(MapHandle hMap, const SaveTarget& backup, const Path& map,
+                                     const std::function<bool(const MapDigest&)>& held) {
+  // The backup has its map's owner and permissions, and never more while it is built.
+  std::optional<struct stat> like = map.empty() ? std::nullopt : StatusOf(map);
+  if (like && !S_ISREG(like->st_mode)) like.reset();
+  FileReplacement replacement(backup.File, LastLink::Follow,
+                              like ? KeptPermissions(like->st_mode) : 0777);
+  if (like) replacement.TakeOwnerAndPermissionsOf(*like);
+  std::error_code error = replacement.Error();
+  MapDigest digest;
+  if (!error) {
+    if (!SaveIntoDraft(hMap, replacement, backup.File, backup.Format)) return std::nullopt;
+    digest = DigestOf(replacement.Draft());
+    if (!digest.isEmpty() && held(digest)) return digest;
+    error = replacement.Commit();
+  }
+  if (error) {
+    ReportFileError("save", backup.File, error);
+    return std::nullopt;
+  }
+  return digest;
 }
 
 SaveTarget QuickSaveTarget(MapHandle hMap, const Path& mapPath) {

@@ -19,13 +19,26 @@ bool OpenMaps::ClaimDataFolder() {
   return true;
 }
 
-OpenMapEntry* OpenMaps::Add(MapHandle hMap, const Path& path, std::error_code& error) {
+Path OpenMapEntry::BackupOf() const {
+  if (MapNamed || Untitled <= 1) return MapPath;
+  return MapPath.stem().native() + ' ' + std::to_string(Untitled) + MapPath.extension().native();
+}
+
+OpenMapEntry* OpenMaps::Add(MapHandle hMap, const Path& path, bool named, std::error_code& error) {
   // If the setting now names a folder that cannot be had, the previous one goes on serving.
   ClaimDataFolder();
   // A folder left at the name, by a crash or by another user, is never taken over.
   MemberFolder members = MemberFolder::MakeAnew(MemberFolderOf(hMap), error);
   if (error == std::errc::file_exists) return nullptr;
-  return &slots_.at(hMap).emplace(OpenMapEntry{std::move(members), path});
+  int untitled = 0;
+  if (!named) {
+    std::set<int> taken;
+    for (const MapHandle other : Handles()) taken.insert((*this)[other].Untitled);
+    while (taken.contains(++untitled)) {
+    }
+  }
+  return &slots_.at(hMap).emplace(OpenMapEntry{
+      .Members = std::move(members), .MapPath = path, .MapNamed = named, .Untitled = untitled});
 }
 
 Path OpenMaps::MemberFolderOf(MapHandle hMap) const {

@@ -10,7 +10,9 @@
 
 #include "common/member_folder.h"
 #include "common/paths.h"
+#include "main/files/map_archive.h"
 #include "platform/folders.h"
+#include "platform/open_file.h"
 #include "quorvane/records.h"
 
 namespace quorvane {
@@ -19,6 +21,8 @@ inline constexpr int MaxOpenMaps = 5;
 
 struct OpenMapEntry {
   QString MapTitle() const { return GetFileName(MapPath); }
+  // The path whose backup this map's is. Each map that has no name yet has a backup of its own.
+  Path BackupOf() const;
   void MarkChanged() { MapChanged = BackupDue = true; }
   // A save has written every change.
   void MarkSaved() { MapChanged = BackupDue = false; }
@@ -26,10 +30,19 @@ struct OpenMapEntry {
   MemberFolder Members;
   Path MapPath;
   bool MapNamed = false;
+  int Untitled = 0;  // While it has no name, the number of the map among those that have none.
   bool MapChanged = false;
-  // Changes that are in no file yet, not even the backup. Without them a backup would only replace
-  // one that may hold the work of a run that crashed.
+  // The map may hold what no file holds yet, not even the backup. Only then is a backup looked at:
+  // a backup that would hold what a file holds already would only replace one that may hold the
+  // work of a run that crashed.
   bool BackupDue = false;
+  // The file that the map was last opened from or saved to; none for a new map.
+  Path LastFile;
+  // What a backup of the map as that file holds it, or as it was made, would hold. Of a file, it
+  // is found when it is first needed, and again when the file has changed.
+  MapDigest FileHolds;
+  std::optional<FileStamp> FileHoldsStamp;
+  MapDigest BackupHolds;           // What its last backup holds.
   bool MembersIncomplete = false;  // A save would drop members that could not be extracted.
   std::set<Path> Written;          // The files that this map has been saved to.
 
@@ -44,8 +57,9 @@ class OpenMaps {
 
   // Enters a map that the engine has just opened or created, with a new, empty member folder.
   // Nothing when whatever stands at the folder's name could not be put aside (`error` says so);
-  // another failure to make it leaves the map without a folder.
-  OpenMapEntry* Add(MapHandle hMap, const Path& path, std::error_code& error);
+  // another failure to make it leaves the map without a folder. A map without a name takes the
+  // lowest number that no other such map has.
+  OpenMapEntry* Add(MapHandle hMap, const Path& path, bool named, std::error_code& error);
   // Where the member folder of a map that is entered now goes; empty when there is no data folder.
   Path MemberFolderOf(MapHandle hMap) const;
   // Deletes the member folder too.

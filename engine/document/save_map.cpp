@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <new>
@@ -119,10 +121,12 @@ void WriteScenarioCopy(ByteSpan scenarioFile, unsigned widest) {
   if (dataFolder.empty()) return;
   FileReplacement::RemoveAbandonedDrafts(dataFolder);
   const Path copy = dataFolder / TemporaryScenario;
-  std::error_code ignored;
-  if (ReplaceFile(copy, scenarioFile, Flush::No, LastLink::Stop, widest) &&
-      !std::filesystem::is_directory(std::filesystem::symlink_status(copy, ignored))) {
-    std::filesystem::remove(copy, ignored);  // A link there goes, not what it leads to.
+  if (!ReplaceFile(copy, scenarioFile, Flush::No, LastLink::Stop, widest)) return;
+  // Reached as the copy would have been: through no link that another user planted on the way.
+  // A link at the name goes, not what it leads to.
+  const Destination stale(copy, LastLink::Stop);
+  if (const auto status = stale.Status(); status && !S_ISDIR(status->st_mode)) {
+    unlinkat(stale.Folder(), stale.Name().c_str(), 0);
   }
 }
 

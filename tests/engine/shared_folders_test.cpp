@@ -721,6 +721,24 @@ TEST_F(SharedFolders, AFolderSwappedForALinkOnTheWayIsNotFollowed) {
   secret.ExpectKept();
 }
 
+// The copy of the scenario that a save leaves in the data folder is neither written nor deleted
+// through their link on the way there.
+TEST_F(SharedFolders, TheScratchCopyIsNotTouchedThroughTheirLinkToTheDataFolder) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Secret secret(privateFolder);
+  Put(privateFolder / "temp.chk", "kept");
+  const Path shared = MakeShared("shared", StickyMode);
+  ASSERT_TRUE(LinkAs(OtherUser, privateFolder, shared / "d"));
+  RegistryKey key(EditorKey);
+  key.Set("PathData", (shared / "d").native());
+  ASSERT_FALSE(key.Save());
+  const MapHandle hMap = OpenWith("");
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(MapSave(hMap, "map.scm", FormatHybrid), 1);
+    EXPECT_EQ(Contents(privateFolder / "temp.chk"), "kept");
+  }
+}
+
 // The brush's trace is the engine's own file: whatever stands at its name is replaced unopened.
 TEST_F(SharedFolders, TheBrushTraceOpensNothingThatStandsAtItsName) {
   Put("victim", "kept");

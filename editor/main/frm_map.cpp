@@ -47,6 +47,7 @@ frmMap::frmMap() {
   connect(cboLayer_, &QComboBox::currentIndexChanged, this,
           [this](int index) { ChangeLayer(static_cast<Layer>(index)); });
   connect(&layers_, &Layers::PopupRequested, this, &frmMap::ShowPopup);
+  connect(&layers_, &Layers::ChoiceDropped, objectPicker_, &ObjectPicker::Forget);
   connect(&files_, &FileCommands::NamesChanged, this, &frmMap::ShowNames);
   connect(&files_, &FileCommands::MapAdded, this, [this](MapHandle hMap) {
     ShowMap(hMap);

@@ -82,6 +82,33 @@ TEST_F(Editing, UnitsArePlacedSelectedMovedStackedAndDeleted) {
   EXPECT_THAT(UnitsOf(hMap), IsEmpty());
 }
 
+// What the tree shows highlighted is what the left button places: where the choice is dropped, by
+// the right button, a change of layer, or the map closed and another opened, so is the highlight.
+TEST_F(Editing, TheHighlightedUnitTypeIsTheOneThatIsPlaced) {
+  const auto& tree = Find<TreeView>(*window, "tvwUnits");
+  const auto placesWhatItShows = [&](const char* after) {
+    const std::size_t before = UnitsOf(window->CurrentMap()).size();
+    const bool highlighted = tree.Selected() != nullptr;
+    Click(View(), QPoint(300, 300));
+    EXPECT_EQ(UnitsOf(window->CurrentMap()).size(), before + (highlighted ? 1 : 0)) << after;
+    Click(View(), {}, RightButton);
+  };
+  PickUnit(Marine);
+  Click(View(), {}, RightButton);
+  placesWhatItShows("the right button");
+  PickUnit(Marine);
+  ChooseLayer(Layer::Sprites);
+  ChooseLayer(Layer::Units);
+  placesWhatItShows("a change of layer");
+  PickUnit(Marine);
+  const Path file = sandbox / "placed.scm";
+  ASSERT_EQ(MapSave(hMap, file.c_str(), FormatHybrid), 1);
+  messages.Take();
+  ChooseMenu(*window, "mnuW_6");
+  OpenFile(file);
+  placesWhatItShows("the map closed and opened again");
+}
+
 TEST_F(Editing, SnappingPlacesOneObjectPerGridPoint) {
   Press(*window, Qt::Key_F4);
   PickUnit(Marine);

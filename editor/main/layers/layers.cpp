@@ -76,6 +76,7 @@ void Layers::ChangeTo(Layer layer) {
   UnitSelect(context_.Main.CurrentMap(), 0, 0, 0, 0, SelectClear);
   context_.View.unsetCursor();
   context_.View.RedrawMap();
+  emit ChoiceDropped();
 }
 
 void Layers::Interrupt() {
@@ -103,8 +104,12 @@ void Layers::AbandonDrag() {
 void Layers::MouseDown(const PointerEvent& event) {
   // Whatever the other button does, it ends a drag.
   AbandonDrag();
-  if (event.Buttons == Qt::RightButton && !Current().Cancel()) {
-    emit PopupRequested(context_.View.mapToGlobal(event.Position));
+  if (event.Buttons == Qt::RightButton) {
+    if (Current().Cancel()) {
+      emit ChoiceDropped();
+    } else {
+      emit PopupRequested(context_.View.mapToGlobal(event.Position));
+    }
   }
   if (event.Buttons != Qt::LeftButton || (event.SecondClick && Current().DoubleClick())) return;
 

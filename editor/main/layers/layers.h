@@ -35,6 +35,8 @@ class Layers : public QObject {
  signals:
   void PointerMoved(const QString& positionText);
   void PopupRequested(QPoint screenPosition);
+  // The left button no longer places or paints what was chosen: a picker shows no choice then.
+  void ChoiceDropped();
 
  private:
   LayerTool& Current();

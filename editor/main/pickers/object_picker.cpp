@@ -39,6 +39,11 @@ void ObjectPicker::EnterLayer() {
   }
 }
 
+void ObjectPicker::Forget() {
+  tvwUnits_->Select(nullptr);
+  tvwSprites_->Select(nullptr);
+}
+
 ObjectKind ObjectPicker::Kind() const {
   if (state_.CurrentLayer != Layer::Sprites) return ObjectKind::Unit;
   return pureSprites_ ? ObjectKind::Sprite : ObjectKind::UnitAsSprite;

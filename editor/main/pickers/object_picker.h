@@ -19,6 +19,8 @@ class ObjectPicker : public QWidget {
 
   // Sets the panel up for the current layer, which is one of the two.
   void EnterLayer();
+  // Shows no type as chosen, as none is.
+  void Forget();
   ObjectKind Kind() const;
   // The item that is selected in the tree in front, or NoObject.
   int SelectedItem() const;

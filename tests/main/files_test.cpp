@@ -485,6 +485,36 @@ TEST_F(Files, AnotherUsersFilesInASharedFolderAreNotReplaced) {
   EXPECT_THAT(Listing(shared), ElementsAre("map.bak.scm", "map.scm"));
 }
 
+// In a folder that everyone may write to, with or without the sticky bit, the automatic backup
+// follows no link of another user's at its name: with no save by the user, it would write the map
+// wherever they chose.
+TEST_F(Files, TheBackupFollowsNoLinkThatAnotherUserPlantedAtItsName) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path precious = MakeFile("precious.scm");
+  const std::string before = Contents(precious);
+  for (const auto mode : {fs::perms::all, fs::perms::all | fs::perms::sticky_bit}) {
+    const Path shared = sandbox.Root() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, mode);
+    const Path map = shared / "map.scm";
+    const Path backup = shared / "map.bak.scm";
+    fs::rename(MakeFile("map.scm"), map);
+    ASSERT_TRUE(LinkAs(OtherUser, precious, backup));
+    OpenFile(map);
+    PlaceUnit();
+    TenSecondsPass();
+    EXPECT_THAT(messages.Take(),
+                ElementsAre(Field(&Message::Text, HasSubstr("The link " + backup.native() +
+                                                            " was made by another user"))));
+    EXPECT_EQ(Contents(precious), before);
+    EXPECT_TRUE(fs::is_symlink(backup));
+    EXPECT_THAT(Listing(shared), ElementsAre("map.bak.scm", "map.scm"));
+    CloseMap();
+    messages.Take();
+    fs::remove_all(shared);
+  }
+}
+
 // In a data folder that others may write to, another user may make a member folder's name first,
 // with a subfolder of theirs in it so that it cannot be removed, or take the name while the map is
 // open. Their folder is put aside whole, and the editor keeps to the folder that it made itself.

@@ -8,6 +8,9 @@
 namespace quorvane {
 namespace {
 
+// What the probe answers when Qt has no active window.
+constexpr char NoActiveWindow[] = "no window is active";
+
 QProcessEnvironment WithProbe(QProcessEnvironment variables, bool withoutInput) {
   if (withoutInput) variables.insert("QUORVANE_PROBE_INPUT", QString::number(ProbeInput));
   variables.insert("QT_PLUGIN_PATH", PROBE_FOLDER);
@@ -33,6 +36,12 @@ RunningEditor::Place RunningEditor::Locate(const QString& control, const QString
   const bool found = Eventually([&] {
     program_.write(question.toUtf8() + '\n');
     answer = program_.ReadLine();
+    // Closed in the instant after Qt called it active, a window leaves Qt without any, and a busy
+    // window manager may not hand the focus on: the user would click the window that is left.
+    if (answer == NoActiveWindow) {
+      desktop_.Run({"search", "--onlyvisible", "--pid", QString::number(program_.processId()),
+                    "windowactivate"});
+    }
     return answer.front().isDigit();
   });
   if (!found) {

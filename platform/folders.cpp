@@ -48,6 +48,12 @@ void NoteMade(const struct stat& status) {
   made.insert(IdentityOf(status));
 }
 
+// Once it is gone, another folder may be given its numbers.
+void NoteGone(dev_t device, ino_t node) {
+  const std::scoped_lock lock(madeLock);
+  made.erase({device, node});
+}
+
 bool OthersMayRenameIn(int parent) {
   struct stat status {};
   return fstat(parent, &status) != 0 || OthersMayRename(status);
@@ -259,8 +265,9 @@ void OwnFolder::Remove() {
   struct stat status {};
   if (!place.Error() &&
       fstatat(place.Folder(), place.Name().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-      status.st_dev == device_ && status.st_ino == node_) {
-    unlinkat(place.Folder(), place.Name().c_str(), AT_REMOVEDIR);
+      status.st_dev == device_ && status.st_ino == node_ &&
+      unlinkat(place.Folder(), place.Name().c_str(), AT_REMOVEDIR) == 0) {
+    NoteGone(device_, node_);
   }
   *this = OwnFolder();
 }

@@ -190,8 +190,9 @@ TEST_F(Damage, ToArchives) {
   });
 }
 
-// A block that says less or more of its member than its sectors do, or flags that StormLib's own
-// reader trips over, opens for reading; a change must not write through it.
+// A block that says less or more of its member than its sectors do, flags that StormLib's own
+// reader trips over, or a name that leads to no member open for reading; a change must not write
+// through them.
 TEST_F(Damage, ToBlocksIsNotWrittenThroughByAChange) {
   enum Block { Sound, Scenario, List };
   enum Field { Position, StoredSize, Size, Flags };
@@ -221,6 +222,25 @@ TEST_F(Damage, ToBlocksIsNotWrittenThroughByAChange) {
        inBlock(List, Flags, [](auto flags) { return (flags | 0x01000000u) & ~0x00000300u; })},
       {"a sound flagged as a patch",
        inBlock(Sound, Flags, [](auto flags) { return flags | 0x00100000u; })},
+      // StormLib gives the list's block or the next one after the table to the first new member,
+      // and the list's name then leads to that member; or it never learns the list's name.
+      {"a list that does not exist",
+       inBlock(List, Flags, [](auto flags) { return flags & ~0x80000000u; })},
+      {"a list of 2 GB", inBlock(List, Size, [](auto) { return 0x80000000u; })},
+      {"a list beyond the blocks",
+       [](std::string file) { return file.replace(7 * 4, 4, Raw(std::uint32_t{List})); }},
+      {"a list for another platform",
+       [](std::string file) {
+         return WithEditedTable(std::move(file), Table::Hashes, [](std::string& hashes) {
+           constexpr std::size_t entrySize = 16;
+           constexpr std::size_t platform = 10;
+           for (std::size_t at = 0; at < hashes.size(); at += entrySize) {
+             if (WordAt(AsBytes(hashes), at / 4) == HashName("(listfile)", HashKind::NameA)) {
+               hashes[at + platform] = 1;
+             }
+           }
+         });
+       }},
   };
   const std::string scenario =
       Section("DIM ", Words({2, 2})) + Section("MTXM", Noise(8)) + Section("STR ", Noise(16000));

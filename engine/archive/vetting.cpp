@@ -54,6 +54,26 @@ std::vector<std::uint32_t> BlocksNamed(const std::vector<TMPQHash>& table, std::
   return blocks;
 }
 
+// Whether StormLib takes the block that a name leads to for a member. It leaves those out of its
+// own table that do not exist, claim 2 GB or more, or begin past the file's end.
+bool HoldsMember(RawFile& file, std::uint32_t start, const TMPQBlock& block) {
+  const std::uint32_t offset = start + block.dwFilePos;
+  return (block.dwFlags & MPQ_FILE_EXISTS) != 0 && block.dwFSize <= INT32_MAX &&
+         offset < static_cast<std::uint64_t>(file.Stamp().Size);
+}
+
+// Whether StormLib may take a name for another member's when it adds a member by it, and stop the
+// process, as it adds the list on closing. It may give a new member the block that a name leads to
+// if that holds no member, or the next one after the table; the name then leads to the new member.
+// And it opens no member by a name for another platform, so never learns it, yet adds over it.
+bool MisleadsAnAddition(RawFile& file, std::uint32_t start, const TMPQHash& entry,
+                        const std::vector<TMPQBlock>& blocks) {
+  if (entry.dwBlockIndex == HASH_ENTRY_FREE || entry.dwBlockIndex == HASH_ENTRY_DELETED)
+    return false;
+  const std::uint32_t index = entry.dwBlockIndex & BLOCK_INDEX_MASK;
+  return entry.Platform != 0 || index >= blocks.size() || !HoldsMember(file, start, blocks[index]);
+}
+
 // StormLib ends the process when a signature has a name but no contents.
 bool HasHollowSignature(RawFile& file, std::uint32_t start, const TMPQHeader& header) {
   const auto named = BlocksNamed(ReadTable<TMPQHash>(file, start + header.dwHashTablePos,
@@ -65,9 +85,7 @@ bool HasHollowSignature(RawFile& file, std::uint32_t start, const TMPQHeader& he
   return std::ranges::any_of(named, [&](std::uint32_t index) {
     // It ignores an index beyond the longer of the two tables.
     if (index >= blocks.size()) return index < header.dwHashTableSize;
-    const TMPQBlock& block = blocks[index];
-    return (block.dwFlags & MPQ_FILE_EXISTS) == 0 || block.dwFSize > INT32_MAX ||
-           file.Read(start + block.dwFilePos, 1).empty();
+    return !HoldsMember(file, start, blocks[index]);
   });
 }
 
@@ -117,6 +135,10 @@ bool IsSafeToChange(RawFile& file, const std::vector<std::string>& names) {
 
   const auto hashes = ReadTable<TMPQHash>(file, start + header.dwHashTablePos,
                                           header.dwHashTableSize & EntryCountMask, "(hash table)");
+  const auto misleads = [&](const TMPQHash& entry) {
+    return MisleadsAnAddition(file, start, entry, blocks);
+  };
+  if (std::ranges::any_of(hashes, misleads)) return false;
   std::set<std::pair<std::uint32_t, std::uint32_t>> seenNames;
   std::set<std::uint32_t> seenBlocks;
   for (const std::string& name : names) {

@@ -15,7 +15,7 @@ bool IsSafeToOpen(RawFile& file);
 // Whether StormLib can change a copy of the file, which it must be safe to open, without harm. It
 // writes a new member where the blocks of the old ones end, as they say, so every block must lie
 // within the file; and it stops the process when one of these names leads to two blocks, or two of
-// them to one.
+// them to one, or when it adds a member by a name that it takes for another member's.
 bool IsSafeToChange(RawFile& file, const std::vector<std::string>& names);
 
 }  // namespace quorvane

@@ -190,44 +190,77 @@ TEST_F(Damage, ToArchives) {
   });
 }
 
-// A block that says less or more of its member than its sectors do, or flags that StormLib's own
-// reader trips over, opens for reading; a change must not write through it.
+// A block that says less or more of its member than its sectors do, flags that StormLib's own
+// reader trips over, or a name that leads to no member open for reading; a change must not write
+// through them.
 TEST_F(Damage, ToBlocksIsNotWrittenThroughByAChange) {
   enum Block { Sound, Scenario, List };
   enum Field { Position, StoredSize, Size, Flags };
-  struct Case {
-    const char* What;
-    Block Entry;
-    Field Word;
-    std::function<std::uint32_t(std::uint32_t)> Damage;
+  using FileDamage = std::function<std::string(std::string)>;
+  const auto inBlock = [](Block entry, Field word,
+                          std::function<std::uint32_t(std::uint32_t)> damage) -> FileDamage {
+    return [=](std::string file) {
+      return WithEditedTable(std::move(file), Table::Blocks, [&](std::string& blocks) {
+        const std::size_t at = 4 * (4 * entry + word);
+        blocks.replace(at, 4, Raw(damage(WordAt(AsBytes(blocks), at / 4))));
+      });
+    };
   };
-  const Case cases[] = {
-      {"a scenario's stored size of 0", Scenario, StoredSize, [](auto) { return 0u; }},
-      {"a scenario's stored size of 1", Scenario, StoredSize, [](auto) { return 1u; }},
-      {"half a scenario's stored size", Scenario, StoredSize, [](auto size) { return size / 2; }},
-      {"a scenario's stored size of 2 GB", Scenario, StoredSize, [](auto) { return 0x7fffffffu; }},
-      {"a list flagged as a patch", List, Flags, [](auto flags) { return flags | 0x00100000u; }},
-      {"a list with sector sums", List, Flags, [](auto flags) { return flags | 0x04000000u; }},
-      {"a list as one unit", List, Flags, [](auto flags) { return flags | 0x01000000u; }},
-      {"a sound flagged as a patch", Sound, Flags, [](auto flags) { return flags | 0x00100000u; }},
+  const std::pair<const char*, FileDamage> cases[] = {
+      {"a scenario's stored size of 0", inBlock(Scenario, StoredSize, [](auto) { return 0u; })},
+      {"a scenario's stored size of 1", inBlock(Scenario, StoredSize, [](auto) { return 1u; })},
+      {"half a scenario's stored size",
+       inBlock(Scenario, StoredSize, [](auto size) { return size / 2; })},
+      {"a scenario's stored size of 2 GB",
+       inBlock(Scenario, StoredSize, [](auto) { return 0x7fffffffu; })},
+      {"a list flagged as a patch",
+       inBlock(List, Flags, [](auto flags) { return flags | 0x00100000u; })},
+      {"a list with sector sums",
+       inBlock(List, Flags, [](auto flags) { return flags | 0x04000000u; })},
+      {"a list as one unit", inBlock(List, Flags, [](auto flags) { return flags | 0x01000000u; })},
+      {"a list as one unpacked unit",
+       inBlock(List, Flags, [](auto flags) { return (flags | 0x01000000u) & ~0x00000300u; })},
+      {"a sound flagged as a patch",
+       inBlock(Sound, Flags, [](auto flags) { return flags | 0x00100000u; })},
+      // StormLib gives the list's block or the next one after the table to the first new member,
+      // and the list's name then leads to that member; or it never learns the list's name.
+      {"a list that does not exist",
+       inBlock(List, Flags, [](auto flags) { return flags & ~0x80000000u; })},
+      {"a list of 2 GB", inBlock(List, Size, [](auto) { return 0x80000000u; })},
+      {"a list beyond the blocks",
+       [](std::string file) { return file.replace(7 * 4, 4, Raw(std::uint32_t{List})); }},
+      {"a list for another platform",
+       [](std::string file) {
+         return WithEditedTable(std::move(file), Table::Hashes, [](std::string& hashes) {
+           constexpr std::size_t entrySize = 16;
+           constexpr std::size_t platform = 10;
+           for (std::size_t at = 0; at < hashes.size(); at += entrySize) {
+             if (WordAt(AsBytes(hashes), at / 4) == HashName("(listfile)", HashKind::NameA)) {
+               hashes[at + platform] = 1;
+             }
+           }
+         });
+       }},
   };
   const std::string scenario =
       Section("DIM ", Words({2, 2})) + Section("MTXM", Noise(8)) + Section("STR ", Noise(16000));
+  // StormLib reads a list that it takes for one unpacked unit by its stored size, which counts 8
+  // bytes of sector table too, into room for its size. The heap rounds room for 39 bytes up to 40,
+  // as it does for the 23 of most maps' lists, so the read overruns into the next block; it would
+  // not for the 30 bytes of a list that names "a.wav". The sound comes first in the blocks.
+  const std::string soundName = "siren loud.wav";
   MakeArchive(Damaged,
-              {{"a.wav", std::string(4096, 's') + Noise(600)}, {ScenarioMember, scenario}});
+              {{soundName, std::string(4096, 's') + Noise(600)}, {ScenarioMember, scenario}});
   const std::string sound = Contents(Damaged);
   Put("added", Noise(100));
   const std::pair<const char*, std::function<int()>> changes[] = {
       {"add", [] { return MapAddFile(Damaged, "added", "new.wav"); }},
-      {"rename", [] { return MapRenameFile(Damaged, "a.wav", "b.wav"); }},
-      {"delete", [] { return MapDeleteFile(Damaged, "a.wav"); }},
+      {"rename", [&] { return MapRenameFile(Damaged, soundName.c_str(), "b.wav"); }},
+      {"delete", [&] { return MapDeleteFile(Damaged, soundName.c_str()); }},
   };
 
-  for (const auto& [what, entry, word, damage] : cases) {
-    const std::string file = WithEditedTable(sound, Table::Blocks, [&](std::string& blocks) {
-      const std::size_t at = 4 * (4 * entry + word);
-      blocks.replace(at, 4, Raw(damage(WordAt(AsBytes(blocks), at / 4))));
-    });
+  for (const auto& [what, damage] : cases) {
+    const std::string file = damage(sound);
     for (const auto& [change, make] : changes) {
       Put(Damaged, file);
       ASSERT_EQ(MapClose(OpenMap(Damaged)), 1) << what;

@@ -299,8 +299,9 @@ std::error_code FileReplacement::MakeDraft(unsigned mode) {
   liveDrafts[draftName_] = {descriptor_, folderShown_};
   // Where the system gives open files no names, libraries may reach the draft by its path, as long
   // as nobody else may change the folder that it is in.
-  if (privateFolder_ < 0 && !OthersMayRename(folder))
+  if (privateFolder_ < 0 && !OthersMayRename(folder)) {
     KnowPath(descriptor_, folderShown_ / draftFile_);
+  }
   return {};
 }
 
@@ -319,16 +320,21 @@ std::error_code FileReplacement::Commit(Flush flush) {
   if (inPlace_) return {};
   if (keepOwner_) {
     // Some file systems know no owners or permissions; that is no reason to lose a save. The owner
-    // goes first, since giving it away clears the permissions that set an id.
-    [[maybe_unused]] const int ignored = fchown(descriptor_, owner_, group_);
+    // goes first, since giving it away clears the permissions that set an id. In a folder open to
+    // everyone, nothing is given to a user whose file the rules would not trust there.
+    const auto folder = target_->FolderStatus();
+    if (folder && TrustsEntry(*folder, owner_)) {
+      [[maybe_unused]] const int ignored = fchown(descriptor_, owner_, group_);
+    }
     fchmod(descriptor_, permissions_);
   }
   if (flush == Flush::Yes && fsync(descriptor_) != 0) return LastError();
 
   const int folder = target_->Folder();
   const std::string& name = target_->Name();
-  // Between this look and the rename another could still slip in; only a program of the user's own
-  // could, where nobody else may change the folder.
+  // What OpenTarget read must still stand at the name. Where others may rename entries, another
+  // file could still slip in between this look and the rename: the system has no rename that
+  // compares first.
   if (const auto now = target_->Status();
       read_ && (!now || std::pair(now->st_dev, now->st_ino) != *read_)) {
     return std::make_error_code(std::errc::operation_canceled);

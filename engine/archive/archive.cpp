@@ -122,15 +122,15 @@ std::optional<Archive> Archive::Open(const Path& path, std::uint32_t flags) {
   RawFile file(path);
   if (!file.IsOpen() || !IsSafeToOpen(file)) return std::nullopt;
   // The file that was vetted, even if another has taken its name since.
-  const auto name = file.Name();
-  const auto plain = name ? name : NameForStorm(path, file.Opened());
-  if (!plain) return std::nullopt;
+  const auto name = NameForStorm(path, file.Opened());
+  if (!name) return std::nullopt;
+  const bool byPath = !file.Name();
   HANDLE handle = nullptr;
-  const bool opened = SFileOpenArchive(plain->c_str(), 0, flags, &handle);
+  const bool opened = SFileOpenArchive(name->c_str(), 0, flags, &handle);
   ReclaimStandardDescriptors();
   if (!opened) return std::nullopt;
   Archive archive(handle, path, std::move(file));
-  if (!name && !IsStill(path, archive.file_.Stamp())) return std::nullopt;
+  if (byPath && !IsStill(path, archive.file_.Stamp())) return std::nullopt;
   return archive;
 }
 

@@ -1037,6 +1037,29 @@ TEST_F(Files, ABackupTakesItsMapsOwnerAndPermissions) {
   EXPECT_EQ(UnitsIn(backup), 2u);
 }
 
+// In a folder that everyone may write to, the backup of another user's map is not given to them:
+// there it would be theirs to do with as they like, and the user's changes with it.
+TEST_F(Files, TheBackupOfAnotherUsersMapInAFolderOpenToAllStaysTheUsers) {
+  if (const std::string why = WhyNotOtherUsers(); !why.empty()) GTEST_SKIP() << why;
+  const Path shared = sandbox.Root() / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all);
+  const Path map = shared / "map.scm";
+  fs::rename(MakeFile("map.scm"), map);
+  ASSERT_EQ(chown(map.c_str(), OtherUser, OtherUser), 0);
+  ASSERT_EQ(chmod(map.c_str(), 0640), 0);
+  OpenFile(map);
+  for (int time = 0; time < 2; ++time) {
+    PlaceUnit();
+    TenSecondsPass();
+    messages.Take();
+    struct stat backup {};
+    ASSERT_EQ(lstat((shared / "map.bak.scm").c_str(), &backup), 0) << time;
+    EXPECT_EQ(backup.st_uid, geteuid()) << time;
+    EXPECT_EQ(backup.st_mode & 07777, 0640u) << time;
+  }
+}
+
 TEST_F(Files, BackupsAskEachQuestionOnceAndAYesIsAChange) {
   OpenFile(MakeFile("named.scx"));
   PlaceUnit();
